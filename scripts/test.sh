@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs the whole test suite: once normally and
+# once under AddressSanitizer and UndefinedBehaviorSanitizer.
+#   scripts/test.sh           both builds
+#   scripts/test.sh quick     the normal build only
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+flavours=(release sanitize)
+[[ "${1:-}" == quick ]] && flavours=(release)
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+for flavour in "${flavours[@]}"; do
+  echo "== $flavour build"
+  "$root/scripts/build.sh" "$flavour"
+  echo "== $flavour tests"
+  ctest --test-dir "$root/build/$flavour" --output-on-failure --parallel "$(nproc)" --timeout 300
+done
