@@ -11,15 +11,6 @@
 
 namespace {
 
-constexpr std::string_view kWhitespace = " \t\n\r";
-
-std::string_view trim(std::string_view text) {
-  auto first = text.find_first_not_of(kWhitespace);
-  if (first == std::string_view::npos) return {};
-  auto last = text.find_last_not_of(kWhitespace);
-  return text.substr(first, last - first + 1);
-}
-
 // Skips leading white space and a '+' sign, which from_chars does not accept.
 std::string_view numberStart(std::string_view text) {
   std::size_t i = 0;
@@ -83,7 +74,7 @@ bool AircraftFile::parse(const std::filesystem::path& path) {
   std::vector<std::pair<std::string, std::string>> lines;
   std::string text;
   while (reader.getline(text)) {
-    std::string_view line = trim(text);
+    std::string_view line = trimLine(text);
     if (line.empty()) continue;
     auto tokenEnd = line.find(' ');
     if (line.substr(0, tokenEnd) != "P") continue;

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr std::string_view kWhitespace = " \t\n\r";
-
 // The fields of one manipulator form, in the order they stand on the line; the fields
 // after them (the tooltip) are never read.
 struct ManipulatorForm {
@@ -46,20 +44,13 @@ constexpr std::array<ManipulatorForm, 25> kForms{{
     {"ATTR_manip_command_axis", "cnnnmm"},
 }};
 
-std::string_view trim(std::string_view text) {
-  auto first = text.find_first_not_of(kWhitespace);
-  if (first == std::string_view::npos) return {};
-  auto last = text.find_last_not_of(kWhitespace);
-  return text.substr(first, last - first + 1);
-}
-
 }  // namespace
 
 bool Object8File::parse(const std::filesystem::path& path) {
   LineReader reader(path, maxFileSize, maxLineLength);
   std::string text;
   while (reader.getline(text)) {
-    std::string_view line = trim(text);
+    std::string_view line = trimLine(text);
     auto separator = line.find_first_of(" \t");
     std::string_view token = line.substr(0, separator);
     std::string_view options = separator == std::string_view::npos ? token : line.substr(separator + 1);

@@ -13,6 +13,14 @@ namespace {
 constexpr std::size_t kChunkSize = 64 * 1024;
 }
 
+std::string_view trimLine(std::string_view line) {
+  constexpr std::string_view whitespace = " \t\n\r";
+  auto first = line.find_first_not_of(whitespace);
+  if (first == std::string_view::npos) return {};
+  auto last = line.find_last_not_of(whitespace);
+  return line.substr(first, last - first + 1);
+}
+
 std::string quotedPath(const std::filesystem::path& path) {
   std::ostringstream out;
   out << std::quoted(path.string(), '"', '&');

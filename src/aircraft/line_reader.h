@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class LineReader {
@@ -42,6 +43,9 @@ private:
   std::size_t end_ = 0;
   bool atEnd_ = false;
 };
+
+// The line without the blanks, tabs and line-end characters at its ends.
+std::string_view trimLine(std::string_view line);
 
 // A path between double quotes, a double quote or an ampersand inside it preceded by '&'.
 std::string quotedPath(const std::filesystem::path& path);

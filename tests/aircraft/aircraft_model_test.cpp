@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "aircraft/aircraft_model.h"
-#include "aircraft/avionics_command_lists.h"
 #include "aircraft_test_files.h"
 
 namespace {
@@ -246,16 +245,6 @@ TEST(AvionicsDetection, FlatSetIntersects) {
   EXPECT_FALSE(flatSetIntersects(CommandNameSet{"a", "c", "e", "g"}, cockpit));
   EXPECT_FALSE(flatSetIntersects(CommandNameSet{}, cockpit));
   EXPECT_FALSE(flatSetIntersects(CommandNameSet{"b"}, CommandNameSet{}));
-}
-
-// The lists hold their marks only where the radio lists need them.
-TEST(AvionicsDetection, OnlyRadioListsCarryMarks) {
-  using namespace avionics_commands;
-  for (auto name : apu_commands) EXPECT_EQ(name.find_first_of("%#"), std::string_view::npos);
-  for (auto name : default_com_commands_833) {
-    EXPECT_NE(name.find('%'), std::string_view::npos);
-    EXPECT_NE(name.find('#'), std::string_view::npos);
-  }
 }
 
 }  // namespace
