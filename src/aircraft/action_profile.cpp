@@ -1,0 +1,13 @@
+#include "aircraft/action_profile.h"
+
+#include "aircraft/profile_json.h"
+
+ActionProfile::ActionProfile(std::string command) : commands{std::move(command)} {}
+
+ActionProfile ActionProfile::fromJson(const nlohmann::json& value) {
+  ActionProfile profile;
+  if (const auto* commands = findMember(value, "commands")) {
+    profile.commands = parseArrayOrString(*commands);
+  }
+  return profile;
+}

@@ -1,0 +1,15 @@
+#include "aircraft/on_off_profile.h"
+
+#include "aircraft/profile_json.h"
+
+OnOffProfile::OnOffProfile(std::string status, std::vector<std::string> on,
+                           std::vector<std::string> off)
+    : status(std::move(status)), on(std::move(on)), off(std::move(off)) {}
+
+OnOffProfile OnOffProfile::fromJson(const nlohmann::json& value) {
+  OnOffProfile profile;
+  profile.status = stringValue(findMember(value, "status"));
+  if (const auto* on = findMember(value, "on")) profile.on = parseArrayOrString(*on);
+  if (const auto* off = findMember(value, "off")) profile.off = parseArrayOrString(*off);
+  return profile;
+}
