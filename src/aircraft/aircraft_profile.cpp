@@ -1,5 +1,7 @@
 #include "aircraft/aircraft_profile.h"
 
+#include <nlohmann/json.hpp>
+
 #include <exception>
 #include <fstream>
 #include <iomanip>
@@ -90,14 +92,14 @@ bool AircraftProfile::load(const std::filesystem::path& path, std::string& error
     return false;
   }
 
-  name = stringValue(findMember(*document, "name"));
-  author = stringValue(findMember(*document, "author"));
-  name_filter = stringValue(findMember(*document, "name_filter"));
-  author_filter = stringValue(findMember(*document, "author_filter"));
+  name = profileString(profileMember(*document, "name"));
+  author = profileString(profileMember(*document, "author"));
+  name_filter = profileString(profileMember(*document, "name_filter"));
+  author_filter = profileString(profileMember(*document, "author_filter"));
 
   auto report = validateProfile(*document);
   // The config shares the document rather than copying it.
-  if (const auto* member = findMember(*document, "config")) {
+  if (const auto* member = profileMember(*document, "config")) {
     config = std::shared_ptr<const nlohmann::json>(document, member);
   } else {
     config.reset();
@@ -140,7 +142,7 @@ bool AircraftProfile::matches(const std::string& aircraftName, const std::string
 }
 
 const nlohmann::json* AircraftProfile::configMember(const std::string& key) const {
-  return config ? findMember(*config, key) : nullptr;
+  return config ? profileMember(*config, key) : nullptr;
 }
 
 OnOffProfile AircraftProfile::getOnOffProfile(const std::string& key,

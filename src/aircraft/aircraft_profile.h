@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "aircraft/action_profile.h"
 #include "aircraft/engine_profile.h"

@@ -1,5 +1,7 @@
 #include "aircraft/engine_profile.h"
 
+#include <nlohmann/json.hpp>
+
 #include "aircraft/profile_json.h"
 #include "aircraft/string_replace.h"
 
@@ -63,12 +65,12 @@ EngineProfile EngineProfile::fromJson(std::ostream& log, const nlohmann::json& v
       {"poststart_commands", &profile.poststart_commands},
   };
   for (const auto& [key, list] : lists) {
-    if (const auto* member = findMember(value, key)) *list = parseArrayOrString(*member);
+    if (const auto* member = profileMember(value, key)) *list = parseArrayOrString(*member);
   }
-  profile.startup_state = stringValue(findMember(value, "startup_state"));
-  profile.startup_threshold = static_cast<float>(numberValue(findMember(value, "startup_threshold")));
-  if (const auto* timeout = findMember(value, "timeout")) {
-    profile.timeout = static_cast<float>(numberValue(timeout));
+  profile.startup_state = profileString(profileMember(value, "startup_state"));
+  profile.startup_threshold = static_cast<float>(profileNumber(profileMember(value, "startup_threshold")));
+  if (const auto* timeout = profileMember(value, "timeout")) {
+    profile.timeout = static_cast<float>(profileNumber(timeout));
   }
   return profile;
 }

@@ -1,5 +1,7 @@
 #include "aircraft/flaps_profile.h"
 
+#include <nlohmann/json.hpp>
+
 #include <array>
 #include <string_view>
 #include <utility>
@@ -21,14 +23,14 @@ constexpr std::array<std::pair<std::string_view, flaps_readback_type>, 5> kRespo
 
 FlapsProfile FlapsProfile::fromJson(const nlohmann::json& value) {
   FlapsProfile profile;
-  if (const auto* settings = findMember(value, "settings")) {
+  if (const auto* settings = profileMember(value, "settings")) {
     profile.settings.emplace();
     if (settings->is_array()) {
-      for (const auto& item : *settings) profile.settings->push_back(integerValue(&item));
+      for (const auto& item : *settings) profile.settings->push_back(profileInteger(&item));
     }
   }
-  if (const auto* response = findMember(value, "response")) {
-    const std::string word = stringValue(response);
+  if (const auto* response = profileMember(value, "response")) {
+    const std::string word = profileString(response);
     for (const auto& [text, type] : kResponseWords) {
       if (word == text) profile.response = type;
     }

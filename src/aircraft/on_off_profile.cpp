@@ -1,5 +1,7 @@
 #include "aircraft/on_off_profile.h"
 
+#include <nlohmann/json.hpp>
+
 #include "aircraft/profile_json.h"
 
 OnOffProfile::OnOffProfile(std::string status, std::vector<std::string> on,
@@ -8,8 +10,8 @@ OnOffProfile::OnOffProfile(std::string status, std::vector<std::string> on,
 
 OnOffProfile OnOffProfile::fromJson(const nlohmann::json& value) {
   OnOffProfile profile;
-  profile.status = stringValue(findMember(value, "status"));
-  if (const auto* on = findMember(value, "on")) profile.on = parseArrayOrString(*on);
-  if (const auto* off = findMember(value, "off")) profile.off = parseArrayOrString(*off);
+  profile.status = profileString(profileMember(value, "status"));
+  if (const auto* on = profileMember(value, "on")) profile.on = parseArrayOrString(*on);
+  if (const auto* off = profileMember(value, "off")) profile.off = parseArrayOrString(*off);
   return profile;
 }

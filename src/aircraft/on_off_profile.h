@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 struct OnOffProfile {
   std::string status;            // dataref name; 0 when off, non-zero when on

@@ -1,22 +1,24 @@
 #include "aircraft/profile_json.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
-const nlohmann::json* findMember(const nlohmann::json& value, std::string_view key) {
+const nlohmann::json* profileMember(const nlohmann::json& value, std::string_view key) {
   if (!value.is_object()) return nullptr;
   auto it = value.find(key);
   if (it == value.end() || it->is_null()) return nullptr;
   return &*it;
 }
 
-std::string stringValue(const nlohmann::json* value) {
+std::string profileString(const nlohmann::json* value) {
   if (value == nullptr || !value->is_string()) return {};
   return value->get<std::string>();
 }
 
-int integerValue(const nlohmann::json* value) {
+int profileInteger(const nlohmann::json* value) {
   constexpr auto lowest = std::numeric_limits<std::int32_t>::min();
   constexpr auto highest = std::numeric_limits<std::int32_t>::max();
   if (value == nullptr) return 0;
@@ -41,7 +43,7 @@ int integerValue(const nlohmann::json* value) {
   return 0;
 }
 
-double numberValue(const nlohmann::json* value) {
+double profileNumber(const nlohmann::json* value) {
   if (value == nullptr || !value->is_number()) return 0.0;
   return value->get<double>();
 }
@@ -51,7 +53,7 @@ std::vector<std::string> parseArrayOrString(const nlohmann::json& value) {
   std::vector<std::string> result;
   if (value.is_array()) {
     result.reserve(value.size());
-    for (const auto& item : value) result.push_back(stringValue(&item));
+    for (const auto& item : value) result.push_back(profileString(&item));
   }
   return result;
 }

@@ -5,18 +5,18 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // The member `key` of `value`, or nullptr when `value` is no object or the member is absent
 // or null.
-const nlohmann::json* findMember(const nlohmann::json& value, std::string_view key);
+const nlohmann::json* profileMember(const nlohmann::json& value, std::string_view key);
 
 // The text of a string, or empty for anything else (also for nullptr).
-std::string stringValue(const nlohmann::json* value);
+std::string profileString(const nlohmann::json* value);
 // A number truncated toward zero and held to the 32-bit range, or 0 for anything else.
-int integerValue(const nlohmann::json* value);
+int profileInteger(const nlohmann::json* value);
 // A number as a double, or 0 for anything else.
-double numberValue(const nlohmann::json* value);
+double profileNumber(const nlohmann::json* value);
 
 // A string gives one entry; an array gives the string value of each item; anything else none.
 std::vector<std::string> parseArrayOrString(const nlohmann::json& value);

@@ -1,5 +1,7 @@
 #include "aircraft/profile_validation.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <cstdint>
 #include <exception>

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // Returns nothing when `document` is a valid profile, or the report text when it is not.
 // Whole-number floats within the int range become integers in `document` first (so 30.0 is an

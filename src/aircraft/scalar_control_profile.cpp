@@ -1,5 +1,7 @@
 #include "aircraft/scalar_control_profile.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 #include "aircraft/profile_json.h"
@@ -10,10 +12,10 @@ ScalarControlProfile::Adjustment::Adjustment(std::string up, std::string down, i
 ScalarControlProfile::Adjustment ScalarControlProfile::Adjustment::fromJson(
     const nlohmann::json& value) {
   Adjustment adjustment;
-  adjustment.up = stringValue(findMember(value, "up"));
-  adjustment.down = stringValue(findMember(value, "down"));
-  const auto* step = findMember(value, "step");
-  adjustment.step = step != nullptr ? integerValue(step) : 1;
+  adjustment.up = profileString(profileMember(value, "up"));
+  adjustment.down = profileString(profileMember(value, "down"));
+  const auto* step = profileMember(value, "step");
+  adjustment.step = step != nullptr ? profileInteger(step) : 1;
   return adjustment;
 }
 
@@ -23,9 +25,9 @@ ScalarControlProfile::ScalarControlProfile(std::string value, int value_step,
 
 ScalarControlProfile ScalarControlProfile::fromJson(const nlohmann::json& value) {
   ScalarControlProfile profile;
-  profile.value = stringValue(findMember(value, "value"));
-  profile.value_step = integerValue(findMember(value, "value_step"));
-  const auto* adjustments = findMember(value, "adjustments");
+  profile.value = profileString(profileMember(value, "value"));
+  profile.value_step = profileInteger(profileMember(value, "value_step"));
+  const auto* adjustments = profileMember(value, "adjustments");
   if (adjustments != nullptr && adjustments->is_array()) {
     for (const auto& item : *adjustments) {
       auto adjustment = Adjustment::fromJson(item);

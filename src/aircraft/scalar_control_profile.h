@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 struct ScalarControlProfile {
   // One knob: each click of `up` raises the value by `step`, each click of `down` lowers it.

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "aircraft/action_profile.h"
 #include "aircraft/flaps_profile.h"
@@ -41,20 +42,20 @@ TEST(ProfileJson, NumbersAreTruncatedAndHeldToTheIntRange) {
   };
   for (const auto& c : cases) {
     const json value = json::parse(c.text);
-    EXPECT_EQ(integerValue(&value), c.integer) << c.text;
-    EXPECT_DOUBLE_EQ(numberValue(&value), c.number) << c.text;
+    EXPECT_EQ(profileInteger(&value), c.integer) << c.text;
+    EXPECT_DOUBLE_EQ(profileNumber(&value), c.number) << c.text;
   }
-  EXPECT_EQ(integerValue(nullptr), 0);
-  EXPECT_EQ(stringValue(nullptr), "");
+  EXPECT_EQ(profileInteger(nullptr), 0);
+  EXPECT_EQ(profileString(nullptr), "");
 }
 
 TEST(ProfileJson, NullAndMembersOfNonObjectsAreAbsent) {
   const json object = json::parse(R"({"a": null, "b": 1})");
-  EXPECT_EQ(findMember(object, "a"), nullptr);
-  EXPECT_EQ(findMember(object, "missing"), nullptr);
-  ASSERT_NE(findMember(object, "b"), nullptr);
-  EXPECT_EQ(findMember(json::parse("[1, 2]"), "b"), nullptr);
-  EXPECT_EQ(findMember(json("b"), "b"), nullptr);
+  EXPECT_EQ(profileMember(object, "a"), nullptr);
+  EXPECT_EQ(profileMember(object, "missing"), nullptr);
+  ASSERT_NE(profileMember(object, "b"), nullptr);
+  EXPECT_EQ(profileMember(json::parse("[1, 2]"), "b"), nullptr);
+  EXPECT_EQ(profileMember(json("b"), "b"), nullptr);
 }
 
 TEST(StringReplaceAll, ResumesOneCharacterAfterEachReplacement) {

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "aircraft/aircraft_profile.h"
 #include "aircraft/profile_folder.h"
