@@ -1,5 +1,6 @@
 // The word node: accepts exactly one word, equal to its literal, and yields a fixed value.
 #pragma once
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -8,7 +9,10 @@
 template <typename T>
 class LitParser : public BaseParser<T> {
  public:
-  LitParser(std::string word, T value) : literal(std::move(word)), value(std::move(value)) {}
+  LitParser(std::string word, T value) : literal(std::move(word)), value(std::move(value)) {
+    // An empty word would leave an empty expression in the grammar text.
+    if (literal.empty()) throw std::logic_error("parser: a word node needs a word");
+  }
 
   using BaseParser<T>::match;
   ResultList<T> match(const Starts& starts, Position end) const override {

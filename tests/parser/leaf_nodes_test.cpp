@@ -93,3 +93,8 @@ TEST(LeafNodes, JsgfTextAndLiterals) {
 TEST(OptionalNode, RefusesAnEmptyChild) {
   EXPECT_THROW(opt(ParserRef<std::nullptr_t>()), std::logic_error);
 }
+
+TEST(WordNode, RefusesAnEmptyWord) {
+  EXPECT_THROW(lit(""), std::logic_error);
+  EXPECT_THROW(lit("", 1), std::logic_error);
+}

@@ -141,3 +141,10 @@ TEST(RuleHandle, EmptyWordListMatchesOnlyRulesThatConsumeNothing) {
   // A prefix match counts unless the rule ends with the end of input.
   EXPECT_EQ(word.match(Words{"one", "two"}), (std::vector<int>{1}));
 }
+
+TEST(RuleHandle, MatchKeepsEveryParseInResultOrder) {
+  // Two readings with the same value at different ends: nothing merges them.
+  ParserNode<int> rule("rule");
+  rule = lit("one", 1) >> opt(lit("one"));
+  EXPECT_EQ(rule.match(Words{"one", "one"}), (std::vector<int>{1, 1}));
+}
