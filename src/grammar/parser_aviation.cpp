@@ -15,8 +15,8 @@ ParserAviation::ParserAviation() {
   machnumber = lit("mach") >>
                ((((digit[times100] >> point >> digit[times10])[aPlusB]) >> (digit | attr(0)))[aPlusB] |
                 (((digit[times100] >> digit[times10])[aPlusB]) >> digit)[aPlusB] |
-                (point >> digit[times10] >> (digit | attr(0)))[aPlusB] |  //
-                (digit[times10] >> digit)[aPlusB] |                        //
+                (point >> digit[times10] >> (digit | attr(0)))[aPlusB] |
+                (digit[times10] >> digit)[aPlusB] |
                 digit[times100]);
 
   ParserNode<int> flight_level_first_digit("flight_level_first_digit"), flight_level_1("flight_level_1"),
@@ -56,9 +56,9 @@ ParserAviation::ParserAviation() {
                (teens_digit | (tens_digit >> (digit | attr(0)))[aPlusB] | digit | attr(0)))[aPlusB]) |
              (((zero | one | two | three)[times100] >>
                (teens_digit | (tens_digit >> (digit | attr(0)))[aPlusB] | (digit >> digit)[tenAPlusB]))[aPlusB]) |
-             teens_digit |                                   //
-             (digit >> digit)[tenAPlusB] |                   //
-             (tens_digit >> (digit | attr(0)))[aPlusB] |     //
+             teens_digit |
+             (digit >> digit)[tenAPlusB] |
+             (tens_digit >> (digit | attr(0)))[aPlusB] |
              digit) >>
             opt(degrees);
 
