@@ -2,5 +2,9 @@
 // made from it (std::shared_ptr<CustomCommandRecord>). Its fields come with the
 // custom-commands file.
 #pragma once
+#include <string>
 
-struct CustomCommandRecord {};
+struct CustomCommandRecord {
+  std::string speech;      // the spoken phrase, words separated by blanks
+  std::string xp_command;  // the simulator command that the phrase fires
+};
