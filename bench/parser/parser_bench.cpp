@@ -14,6 +14,9 @@ namespace {
 
 struct BenchCommand : Command {
   explicit BenchCommand(int value) : value(value) {}
+  std::string to_string() const override { return "Bench"; }
+  int getCommand() const override { return -1; }
+  std::unique_ptr<Speakable> execute(AircraftControls*, CommandExecutionContext*) const override { return nullptr; }
   int value;
 };
 using CommandPtr = std::unique_ptr<Command const>;

@@ -9,6 +9,10 @@ namespace {
 struct CountingCommand : Command {
   explicit CountingCommand(int value) : value(value) { ++created; ++alive; }
   ~CountingCommand() override { --alive; }
+  // Matching never looks into a command: these only satisfy the interface.
+  std::string to_string() const override { return "Counting(" + std::to_string(value) + ")"; }
+  int getCommand() const override { return -1; }
+  std::unique_ptr<Speakable> execute(AircraftControls*, CommandExecutionContext*) const override { return nullptr; }
   int value;
   static inline int created = 0;
   static inline int alive = 0;
