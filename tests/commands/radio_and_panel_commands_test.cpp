@@ -1,6 +1,7 @@
 // Executing the radio, transponder, audio panel, view, cabin and custom commands.
 #include <memory>
 #include <set>
+#include <vector>
 #include <string>
 
 #include "command_execution_fixture.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-using ::testing::_;
 using ::testing::InSequence;
 using ::testing::Return;
 
