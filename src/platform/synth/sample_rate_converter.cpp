@@ -26,7 +26,7 @@ std::optional<std::vector<std::int16_t>> convertSampleRate(std::span<const std::
   data.output_frames = static_cast<long>(output.size());
   data.end_of_input = 1;
   data.src_ratio = ratio;
-  if (src_simple(&data, SRC_SINC_MEDIUM_QUALITY, 1) != 0) return std::nullopt;
+  if (src_simple(&data, SRC_SINC_FASTEST, 1) != 0) return std::nullopt;
 
   std::vector<std::int16_t> converted(static_cast<std::size_t>(data.output_frames_gen));
   src_float_to_short_array(output.data(), converted.data(), static_cast<int>(converted.size()));
