@@ -277,6 +277,10 @@ LoadResult HeadlessHost::loadPlugin(const std::string& xpl_path) {
   return result;
 }
 
+std::string HeadlessHost::pluginPath(const std::string& name) const {
+  return (options_.root / "Resources" / "plugins" / name / "lin_x64" / (name + ".xpl")).string();
+}
+
 std::vector<std::string> HeadlessHost::unloadPlugin(int id) { return loader_.unload(id); }
 
 std::vector<std::string> HeadlessHost::registeredBy(int plugin_id) {

@@ -98,6 +98,9 @@ class HeadlessHost {
 
   // Plug-ins from files; the in-process plug-in is code linked into this process.
   LoadResult loadPlugin(const std::string& xpl_path);
+  // <root>/Resources/plugins/<name>/lin_x64/<name>.xpl, where the simulator looks for it.
+  std::string pluginPath(const std::string& name) const;
+  LoadResult loadPluginNamed(const std::string& name) { return loadPlugin(pluginPath(name)); }
   std::vector<std::string> unloadPlugin(int id);
   PluginLoader& plugins() { return loader_; }
   void setInProcessPluginPath(const std::string& path) { loader_.setInProcessPath(path); }

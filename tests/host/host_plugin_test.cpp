@@ -218,6 +218,16 @@ TEST(HostPluginLoading, RefusedCommandCreationFailsTheStartAndLeavesNothing) {
   EXPECT_THAT(host.log(), HasSubstr("could not create hosttest/hold"));
 }
 
+TEST(HostPluginLoading, LoadsByNameFromTheSimulatorsPluginFolder) {
+  HostOptions options;
+  options.root = HOST_TEST_SIM_ROOT;
+  HeadlessHost host(options);
+  EXPECT_EQ(host.pluginPath("HostTestPlugin"), HOST_TEST_PLUGIN);
+  const LoadResult result = host.loadPluginNamed("HostTestPlugin");
+  ASSERT_TRUE(result) << result.error;
+  EXPECT_TRUE(host.unloadPlugin(result.id).empty());
+}
+
 TEST(HostPluginLoading, MissingFileIsAClearError) {
   HeadlessHost host;
   const LoadResult result = host.loadPlugin("/nonexistent/Resources/plugins/X/lin_x64/X.xpl");

@@ -3,6 +3,7 @@
 // against their flat list.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -37,7 +38,10 @@ TEST(SimulatorNames, HostTableIsCompleteAndEveryNameExists) {
 }
 
 TEST(SimulatorNames, EveryNameOfTheNotesExistsWithItsTypeAndSize) {
-  const std::string notes = std::string(AEROLOCUTION_SOURCE_DIR) + "/../shared/notes/simulator-names.md";
+  // The shared folder sits beside the checkout; AEROLOCUTION_SHARED_DIR may point elsewhere.
+  const char* shared = std::getenv("AEROLOCUTION_SHARED_DIR");
+  const std::string notes = (shared ? std::string(shared) : std::string(AEROLOCUTION_SOURCE_DIR) + "/../shared") +
+                            "/notes/simulator-names.md";
   std::ifstream in(notes);
   if (!in) GTEST_SKIP() << "no notes at " << notes;
   std::stringstream text;
