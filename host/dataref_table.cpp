@@ -155,10 +155,12 @@ void DatarefTable::setDouble(Dataref& d, double value) {
   if (d.on_write) d.on_write();
 }
 
+// Plug-in accessors are never handed a negative offset, count or length, nor a null source
+// buffer for a write; they bounds-check the rest themselves.
 int DatarefTable::getInts(Dataref& d, int* out, int offset, int max) {
   if (!d.alive || !has(d, xplmType_IntArray)) return 0;
   if (!d.by_accessor) return copyOut(d.ints, out, offset, max);
-  if (!d.accessors.read_int_array) return 0;
+  if (!d.accessors.read_int_array || (out && (offset < 0 || max < 0))) return 0;
   PluginCallScope scope(context_, d.owner);
   return d.accessors.read_int_array(d.accessors.read_refcon, out, offset, max);
 }
@@ -166,7 +168,7 @@ int DatarefTable::getInts(Dataref& d, int* out, int offset, int max) {
 int DatarefTable::getFloats(Dataref& d, float* out, int offset, int max) {
   if (!d.alive || !has(d, xplmType_FloatArray)) return 0;
   if (!d.by_accessor) return copyOut(d.floats, out, offset, max);
-  if (!d.accessors.read_float_array) return 0;
+  if (!d.accessors.read_float_array || (out && (offset < 0 || max < 0))) return 0;
   PluginCallScope scope(context_, d.owner);
   return d.accessors.read_float_array(d.accessors.read_refcon, out, offset, max);
 }
@@ -174,7 +176,7 @@ int DatarefTable::getFloats(Dataref& d, float* out, int offset, int max) {
 int DatarefTable::getBytes(Dataref& d, void* out, int offset, int max) {
   if (!d.alive || !has(d, xplmType_Data)) return 0;
   if (d.by_accessor) {
-    if (!d.accessors.read_data) return 0;
+    if (!d.accessors.read_data || (out && (offset < 0 || max < 0))) return 0;
     PluginCallScope scope(context_, d.owner);
     return d.accessors.read_data(d.accessors.read_refcon, out, offset, max);
   }
@@ -189,7 +191,7 @@ int DatarefTable::getBytes(Dataref& d, void* out, int offset, int max) {
 void DatarefTable::setInts(Dataref& d, const int* values, int offset, int count) {
   if (!canWrite(d, xplmType_IntArray)) return;
   if (d.by_accessor) {
-    if (!d.accessors.write_int_array) return;
+    if (!d.accessors.write_int_array || !values || offset < 0 || count < 0) return;
     PluginCallScope scope(context_, d.owner);
     d.accessors.write_int_array(d.accessors.write_refcon, const_cast<int*>(values), offset, count);
     return;
@@ -202,7 +204,7 @@ void DatarefTable::setInts(Dataref& d, const int* values, int offset, int count)
 void DatarefTable::setFloats(Dataref& d, const float* values, int offset, int count) {
   if (!canWrite(d, xplmType_FloatArray)) return;
   if (d.by_accessor) {
-    if (!d.accessors.write_float_array) return;
+    if (!d.accessors.write_float_array || !values || offset < 0 || count < 0) return;
     PluginCallScope scope(context_, d.owner);
     d.accessors.write_float_array(d.accessors.write_refcon, const_cast<float*>(values), offset,
                                   count);
@@ -216,7 +218,7 @@ void DatarefTable::setFloats(Dataref& d, const float* values, int offset, int co
 void DatarefTable::setBytes(Dataref& d, const void* values, int offset, int count) {
   if (!canWrite(d, xplmType_Data)) return;
   if (d.by_accessor) {
-    if (!d.accessors.write_data) return;
+    if (!d.accessors.write_data || !values || offset < 0 || count < 0) return;
     PluginCallScope scope(context_, d.owner);
     d.accessors.write_data(d.accessors.write_refcon, const_cast<void*>(values), offset, count);
     return;

@@ -1,6 +1,9 @@
 // The host's dataref table through the plug-in interface: lookups, types, bounds, accessors.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include "headless_host.h"
 #include "xplm/XPLMDataAccess.h"
 #include "xplm/XPLMUtilities.h"
@@ -136,6 +139,33 @@ TEST(HostDatarefs, AccessorsRouteByNameAndFirstRegistrationKeepsIt) {
   XPLMSetDatai(first, 1);
   EXPECT_EQ(stored, 8);
   EXPECT_TRUE(host.registeredBy(kInProcessPluginId).empty());
+}
+
+int text_calls = 0;
+int readText(void*, void* out, int, int max) {
+  ++text_calls;
+  if (out == nullptr) return 3;
+  std::memcpy(out, "abc", static_cast<size_t>(std::min(max, 3)));
+  return std::min(max, 3);
+}
+void writeText(void*, void*, int, int) { ++text_calls; }
+
+TEST(HostDatarefs, AccessorsNeverSeeNegativeOffsetsOrLengths) {
+  HeadlessHost host;
+  text_calls = 0;
+  XPLMDataRef text = XPLMRegisterDataAccessor("test/text", xplmType_Data, 1, nullptr, nullptr, nullptr, nullptr,
+                                              nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, readText,
+                                              writeText, nullptr, nullptr);
+  char buffer[8];
+  EXPECT_EQ(XPLMGetDatab(text, buffer, -1, 8), 0);
+  EXPECT_EQ(XPLMGetDatab(text, buffer, 0, -1), 0);
+  XPLMSetDatab(text, buffer, 0, -5);
+  XPLMSetDatab(text, nullptr, 0, 2);
+  EXPECT_EQ(text_calls, 0);
+  EXPECT_EQ(XPLMGetDatab(text, nullptr, -1, 0), 3);  // the size query always reaches it
+  EXPECT_EQ(XPLMGetDatab(text, buffer, 0, 8), 3);
+  EXPECT_EQ(text_calls, 2);
+  XPLMUnregisterDataAccessor(text);
 }
 
 }  // namespace
