@@ -17,6 +17,7 @@ void append(Vector& to, const Vector& from) {
 HeadlessHost::HeadlessHost(HostOptions options, DefaultTag)
     : options_(std::move(options)), aircraft_(datarefs_, commands_, clock_, options_.aircraft) {
   clock_.frame_period = options_.frame_period;
+  aircraft_.setSimulatorVersion(options_.xplane_version);
   if (!options_.root.empty()) {
     std::error_code ignored;
     std::filesystem::create_directories(options_.root / "Output" / "preferences", ignored);
@@ -74,7 +75,7 @@ bool HeadlessHost::commandOnce(const std::string& name) {
   const int id = commands_.find(name);
   if (id == 0) return false;
   {
-    PluginCallScope scope(context_, kTestDriverId);
+    PluginCallScope scope = asTestDriver();
     commands_.once(commands_.at(id));
   }
   finishTopLevelCall();
@@ -85,7 +86,7 @@ bool HeadlessHost::pressCommand(const std::string& name) {
   const int id = commands_.find(name);
   if (id == 0) return false;
   {
-    PluginCallScope scope(context_, kTestDriverId);
+    PluginCallScope scope = asTestDriver();
     commands_.begin(commands_.at(id));
   }
   finishTopLevelCall();
@@ -96,7 +97,7 @@ bool HeadlessHost::releaseCommand(const std::string& name) {
   const int id = commands_.find(name);
   if (id == 0) return false;
   {
-    PluginCallScope scope(context_, kTestDriverId);
+    PluginCallScope scope = asTestDriver();
     commands_.end(commands_.at(id));
   }
   finishTopLevelCall();
@@ -128,34 +129,32 @@ int HeadlessHost::datarefTypes(const std::string& name) {
   return d ? d->types : 0;
 }
 
-// Reads and writes go through the same rules as the plug-in interface, as the test driver.
-#define AS_TEST_DRIVER PluginCallScope scope(context_, kTestDriverId)
 
 std::optional<int> HeadlessHost::readInt(const std::string& name) {
   Dataref* d = lookup(name);
   if (!d) return std::nullopt;
-  AS_TEST_DRIVER;
+  PluginCallScope scope = asTestDriver();
   return datarefs_.getInt(*d);
 }
 
 std::optional<float> HeadlessHost::readFloat(const std::string& name) {
   Dataref* d = lookup(name);
   if (!d) return std::nullopt;
-  AS_TEST_DRIVER;
+  PluginCallScope scope = asTestDriver();
   return datarefs_.getFloat(*d);
 }
 
 std::optional<double> HeadlessHost::readDouble(const std::string& name) {
   Dataref* d = lookup(name);
   if (!d) return std::nullopt;
-  AS_TEST_DRIVER;
+  PluginCallScope scope = asTestDriver();
   return datarefs_.getDouble(*d);
 }
 
 std::optional<std::vector<int>> HeadlessHost::readInts(const std::string& name) {
   Dataref* d = lookup(name);
   if (!d) return std::nullopt;
-  AS_TEST_DRIVER;
+  PluginCallScope scope = asTestDriver();
   std::vector<int> values(static_cast<size_t>(std::max(0, datarefs_.getInts(*d, nullptr, 0, 0))));
   values.resize(static_cast<size_t>(std::max(0, datarefs_.getInts(*d, values.data(), 0, static_cast<int>(values.size())))));
   return values;
@@ -164,7 +163,7 @@ std::optional<std::vector<int>> HeadlessHost::readInts(const std::string& name) 
 std::optional<std::vector<float>> HeadlessHost::readFloats(const std::string& name) {
   Dataref* d = lookup(name);
   if (!d) return std::nullopt;
-  AS_TEST_DRIVER;
+  PluginCallScope scope = asTestDriver();
   std::vector<float> values(static_cast<size_t>(std::max(0, datarefs_.getFloats(*d, nullptr, 0, 0))));
   values.resize(static_cast<size_t>(std::max(0, datarefs_.getFloats(*d, values.data(), 0, static_cast<int>(values.size())))));
   return values;
@@ -173,7 +172,7 @@ std::optional<std::vector<float>> HeadlessHost::readFloats(const std::string& na
 std::optional<std::string> HeadlessHost::readBytes(const std::string& name) {
   Dataref* d = lookup(name);
   if (!d) return std::nullopt;
-  AS_TEST_DRIVER;
+  PluginCallScope scope = asTestDriver();
   std::string bytes(static_cast<size_t>(std::max(0, datarefs_.getBytes(*d, nullptr, 0, 0))), '\0');
   bytes.resize(static_cast<size_t>(std::max(0, datarefs_.getBytes(*d, bytes.data(), 0, static_cast<int>(bytes.size())))));
   return bytes;
@@ -183,7 +182,7 @@ bool HeadlessHost::writeInt(const std::string& name, int value) {
   Dataref* d = lookup(name);
   if (!d) return false;
   {
-    AS_TEST_DRIVER;
+    PluginCallScope scope = asTestDriver();
     datarefs_.setInt(*d, value);
   }
   finishTopLevelCall();
@@ -194,7 +193,7 @@ bool HeadlessHost::writeFloat(const std::string& name, float value) {
   Dataref* d = lookup(name);
   if (!d) return false;
   {
-    AS_TEST_DRIVER;
+    PluginCallScope scope = asTestDriver();
     datarefs_.setFloat(*d, value);
   }
   finishTopLevelCall();
@@ -205,7 +204,7 @@ bool HeadlessHost::writeDouble(const std::string& name, double value) {
   Dataref* d = lookup(name);
   if (!d) return false;
   {
-    AS_TEST_DRIVER;
+    PluginCallScope scope = asTestDriver();
     datarefs_.setDouble(*d, value);
   }
   finishTopLevelCall();
@@ -216,7 +215,7 @@ bool HeadlessHost::writeInts(const std::string& name, int offset, const std::vec
   Dataref* d = lookup(name);
   if (!d) return false;
   {
-    AS_TEST_DRIVER;
+    PluginCallScope scope = asTestDriver();
     datarefs_.setInts(*d, values.data(), offset, static_cast<int>(values.size()));
   }
   finishTopLevelCall();
@@ -227,7 +226,7 @@ bool HeadlessHost::writeFloats(const std::string& name, int offset, const std::v
   Dataref* d = lookup(name);
   if (!d) return false;
   {
-    AS_TEST_DRIVER;
+    PluginCallScope scope = asTestDriver();
     datarefs_.setFloats(*d, values.data(), offset, static_cast<int>(values.size()));
   }
   finishTopLevelCall();
@@ -238,14 +237,12 @@ bool HeadlessHost::writeBytes(const std::string& name, const std::string& bytes)
   Dataref* d = lookup(name);
   if (!d) return false;
   {
-    AS_TEST_DRIVER;
+    PluginCallScope scope = asTestDriver();
     datarefs_.setBytes(*d, bytes.data(), 0, static_cast<int>(bytes.size()));
   }
   finishTopLevelCall();
   return true;
 }
-
-#undef AS_TEST_DRIVER
 
 MenuSelection HeadlessHost::selectMenuItem(const std::string& path) {
   const MenuSelection result = menus_.select(path);

@@ -139,6 +139,8 @@ class HeadlessHost {
   struct DefaultTag {};
   HeadlessHost(HostOptions options, DefaultTag);
   void finishTopLevelCall();
+  // Test API calls act as another plug-in would, through the interface's own rules.
+  PluginCallScope asTestDriver() { return PluginCallScope(context_, kTestDriverId); }
   Dataref* lookup(const std::string& name);
 
   HostOptions options_;

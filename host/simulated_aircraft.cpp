@@ -334,7 +334,7 @@ void SimulatedAircraft::defineKnobs() {
   Dataref& is_mach = ref("sim/cockpit2/autopilot/airspeed_is_mach");
   auto speed = [this, &is_mach](int step) {
     if (is_mach.scalar != 0.0) airspeed_mach100_ += step;
-    else airspeed_kts_ += step;
+    else airspeed_kts_ += step * knots_per_click_;
     publishAirspeed();
   };
   on("sim/autopilot/airspeed_up", [speed] { speed(1); });

@@ -25,6 +25,9 @@ class SimulatedAircraft {
   // Advances the timed systems by one frame.
   void update(float dt);
 
+  // Before version 11 the simulator's speed knob turns 10 knots per click.
+  void setSimulatorVersion(int version) { knots_per_click_ = version < 11000 ? 10 : 1; }
+
   const std::string& currentView() const { return view_; }
   bool copilotPitotHeat() const { return copilot_pitot_heat_; }
   bool transponderIdent() const { return ident_; }
@@ -60,6 +63,7 @@ class SimulatedAircraft {
   std::array<int, 4> nav_khz_{};   // nav1, nav1 standby, nav2, nav2 standby
   int airspeed_kts_ = 0;
   int airspeed_mach100_ = 0;
+  int knots_per_click_ = 1;
 
   float gear_transit_rate_ = 0.2f;
   int gear_legs_ = 0;

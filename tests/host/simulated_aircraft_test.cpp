@@ -60,6 +60,14 @@ TEST_F(SimulatedAircraftTest, SpeedKnobTurnsMachInMachMode) {
   EXPECT_EQ(f("sim/cockpit2/autopilot/airspeed_dial_kts_mach"), 120.0f);
 }
 
+TEST(SimulatedAircraft, SpeedKnobTurnsTenKnotsPerClickBeforeVersionEleven) {
+  HostOptions options;
+  options.xplane_version = 10510;
+  HeadlessHost host(options);
+  host.commandOnce("sim/autopilot/airspeed_up");
+  EXPECT_EQ(host.readFloat("sim/cockpit2/autopilot/airspeed_dial_kts"), 130.0f);
+}
+
 TEST_F(SimulatedAircraftTest, RadiosTuneInTheirUnitsAndFlip) {
   press("sim/radios/actv_com1_coarse_up_833");
   press("sim/radios/actv_com1_fine_down_833", 3);
