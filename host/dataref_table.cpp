@@ -162,7 +162,8 @@ int DatarefTable::getInts(Dataref& d, int* out, int offset, int max) {
   if (!d.by_accessor) return copyOut(d.ints, out, offset, max);
   if (!d.accessors.read_int_array || (out && (offset < 0 || max < 0))) return 0;
   PluginCallScope scope(context_, d.owner);
-  return d.accessors.read_int_array(d.accessors.read_refcon, out, offset, max);
+  return out ? d.accessors.read_int_array(d.accessors.read_refcon, out, offset, max)
+             : d.accessors.read_int_array(d.accessors.read_refcon, nullptr, 0, 0);
 }
 
 int DatarefTable::getFloats(Dataref& d, float* out, int offset, int max) {
@@ -170,7 +171,8 @@ int DatarefTable::getFloats(Dataref& d, float* out, int offset, int max) {
   if (!d.by_accessor) return copyOut(d.floats, out, offset, max);
   if (!d.accessors.read_float_array || (out && (offset < 0 || max < 0))) return 0;
   PluginCallScope scope(context_, d.owner);
-  return d.accessors.read_float_array(d.accessors.read_refcon, out, offset, max);
+  return out ? d.accessors.read_float_array(d.accessors.read_refcon, out, offset, max)
+             : d.accessors.read_float_array(d.accessors.read_refcon, nullptr, 0, 0);
 }
 
 int DatarefTable::getBytes(Dataref& d, void* out, int offset, int max) {
@@ -178,7 +180,8 @@ int DatarefTable::getBytes(Dataref& d, void* out, int offset, int max) {
   if (d.by_accessor) {
     if (!d.accessors.read_data || (out && (offset < 0 || max < 0))) return 0;
     PluginCallScope scope(context_, d.owner);
-    return d.accessors.read_data(d.accessors.read_refcon, out, offset, max);
+    return out ? d.accessors.read_data(d.accessors.read_refcon, out, offset, max)
+               : d.accessors.read_data(d.accessors.read_refcon, nullptr, 0, 0);
   }
   const int size = static_cast<int>(d.bytes.size());
   if (out == nullptr) return size;

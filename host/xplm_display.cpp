@@ -75,6 +75,20 @@ void XPLMSetWindowPositioningMode(XPLMWindowID inWindowID, XPLMWindowPositioning
   if (auto* w = registry().get(inWindowID)) {
     w->positioning_mode = inPositioningMode;
     w->monitor = inMonitorIndex;
+    // The host has one monitor; these modes place the window on it as the simulator would.
+    if (inPositioningMode == xplm_WindowFullScreenOnMonitor || inPositioningMode == xplm_WindowFullScreenOnAllMonitors) {
+      w->left = 0;
+      w->top = WindowRegistry::kScreenHeight;
+      w->right = WindowRegistry::kScreenWidth;
+      w->bottom = 0;
+    } else if (inPositioningMode == xplm_WindowCenterOnMonitor) {
+      const int width = w->right - w->left;
+      const int height = w->top - w->bottom;
+      w->left = (WindowRegistry::kScreenWidth - width) / 2;
+      w->right = w->left + width;
+      w->bottom = (WindowRegistry::kScreenHeight - height) / 2;
+      w->top = w->bottom + height;
+    }
   }
 }
 

@@ -8,6 +8,7 @@
 #include "headless_host.h"
 #include "host_test_support.h"
 #include "xplm/XPLMDataAccess.h"
+#include "xplm/XPLMDisplay.h"
 #include "xplm/XPLMPlugin.h"
 
 namespace aerolocution::host {
@@ -164,6 +165,11 @@ TEST_F(HostPluginTest, WindowsAreListedAndDrawn) {
   EXPECT_EQ(windows[0].decoration, xplm_WindowDecorationRoundRectangle);
   host_->drawWindows();
   EXPECT_EQ(readInt("hosttest/draws"), 1);
+  XPLMSetWindowPositioningMode(windows[0].id, xplm_WindowFullScreenOnMonitor, 0);
+  int left, top, right, bottom;
+  XPLMGetWindowGeometry(windows[0].id, &left, &top, &right, &bottom);
+  EXPECT_EQ(right - left, WindowRegistry::kScreenWidth);
+  EXPECT_EQ(top - bottom, WindowRegistry::kScreenHeight);
   ASSERT_FALSE(host_->graphics().strings.empty());
   EXPECT_EQ(host_->graphics().strings.back().text, "Host test window");
   EXPECT_EQ(host_->graphics().strings.back().x, 110);
