@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "commands/subcommands.h"
+#include "host/commands/subcommands.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // work: it must stay far below a simulator frame (16.7 ms at 60 frames per second).
 #include <benchmark/benchmark.h>
 
-#include "headless_host.h"
+#include "host/headless_host.h"
 
 namespace aerolocution::host {
 namespace {

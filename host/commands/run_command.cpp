@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "commands/subcommands.h"
-#include "headless_host.h"
-#include "run_script.h"
+#include "host/commands/subcommands.h"
+#include "host/headless_host.h"
+#include "host/run_script.h"
 #include "xplm/XPLMPlugin.h"
 
 namespace aerolocution::host {

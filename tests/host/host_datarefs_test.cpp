@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "headless_host.h"
+#include "host/headless_host.h"
 #include "xplm/XPLMDataAccess.h"
 #include "xplm/XPLMUtilities.h"
 

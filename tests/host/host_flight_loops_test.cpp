@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "headless_host.h"
+#include "host/headless_host.h"
 #include "xplm/XPLMProcessing.h"
 
 namespace aerolocution::host {

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "headless_host.h"
+#include "host/headless_host.h"
 #include "host_test_support.h"
 #include "xplm/XPLMDataAccess.h"
 #include "xplm/XPLMDisplay.h"

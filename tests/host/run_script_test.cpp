@@ -3,7 +3,7 @@
 
 #include <sstream>
 
-#include "run_script.h"
+#include "host/run_script.h"
 
 namespace aerolocution::host {
 namespace {

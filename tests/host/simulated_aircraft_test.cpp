@@ -3,7 +3,7 @@
 
 #include <sstream>
 
-#include "headless_host.h"
+#include "host/headless_host.h"
 
 namespace aerolocution::host {
 namespace {

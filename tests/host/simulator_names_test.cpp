@@ -8,8 +8,8 @@
 #include <regex>
 #include <sstream>
 
-#include "headless_host.h"
-#include "simulator_names.h"
+#include "host/headless_host.h"
+#include "host/simulator_names.h"
 #include "xplm/XPLMDataAccess.h"
 #include "xplm/XPLMUtilities.h"
 
