@@ -67,6 +67,11 @@ void HeadlessHost::runFrames(int count) {
   }
 }
 
+void HeadlessHost::runFrames(int count, float frame_period) {
+  if (frame_period > 0.0f) clock_.frame_period = frame_period;
+  runFrames(count);
+}
+
 void HeadlessHost::runSeconds(double seconds) {
   runFrames(static_cast<int>(std::ceil(seconds / clock_.frame_period - 1e-6)));
 }

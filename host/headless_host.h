@@ -54,6 +54,8 @@ class HeadlessHost {
   // Frames: each advances the clock by the frame period, moves the simulated aircraft,
   // sends the continue phase of held commands and calls the flight loops that are due.
   void runFrames(int count = 1);
+  // The same with a new frame period, kept for later frames too.
+  void runFrames(int count, float frame_period);
   void runSeconds(double seconds);
   const FrameClock& clock() const { return clock_; }
 

@@ -101,6 +101,8 @@ TEST(HostFlightLoops, ElapsedTimeAdvancesByTheFramePeriod) {
   EXPECT_EQ(XPLMGetCycleNumber(), 20);
   host.runSeconds(0.5);
   EXPECT_EQ(host.clock().frame, 30);
+  host.runFrames(4, 0.25f);
+  EXPECT_NEAR(XPLMGetElapsedTime(), 2.5f, 1e-5);
 }
 
 }  // namespace
