@@ -1,0 +1,17 @@
+#include "speech/audio_base.h"
+
+std::string AudioBase::getDeviceName() const {
+  std::string identifier;
+  audio::AudioStatus status = queue != nullptr ? queue->currentDevice(identifier) : audio::kAudioNotOpen;
+  if (status != audio::kAudioOk) {
+    log << "getDeviceName() failed: AudioQueueGetProperty failed with status " << status << std::endl;
+    return {};
+  }
+  return identifier;
+}
+
+void AudioBase::disposeQueue() {
+  // The queue stays reachable until its callbacks have ended: they use it.
+  queue->dispose();
+  queue.reset();
+}
