@@ -7,6 +7,12 @@ std::string AudioBase::getDeviceName() const {
     log << "getDeviceName() failed: AudioQueueGetProperty failed with status " << status << std::endl;
     return {};
   }
+  return asciiIdentifier(identifier);
+}
+
+std::string AudioBase::asciiIdentifier(std::string const& identifier) {
+  for (char c : identifier)
+    if (static_cast<unsigned char>(c) > 0x7f) return {};
   return identifier;
 }
 

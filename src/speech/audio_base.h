@@ -17,6 +17,8 @@ class AudioBase {
   bool isOpen() const { return queue != nullptr; }
   // The identifier of the device in use; empty, with a log line, when it cannot be had.
   std::string getDeviceName() const;
+  // Identifiers are reported in ASCII only: one with any other character gives "".
+  static std::string asciiIdentifier(std::string const& identifier);
 
  protected:
   // Stops and releases the device queue; no callback runs afterwards.

@@ -19,6 +19,7 @@ bool SpeechRecognizer::open(std::filesystem::path const& dataDir, std::string co
 }
 
 bool SpeechRecognizer::loadGrammar(std::string const& jsgf, SpeechDictionary const& dictionary) {
+  if (decoder == nullptr) return false;
   addWords(dictionary);
   return createFSGFromJSGF(jsgf, kCommandSearch);
 }
@@ -74,7 +75,7 @@ Hypothesis SpeechRecognizer::bestHypothesisOut() {
   Hypothesis hypothesis;
   hypothesis.words = filterSegmentWords(segmentWords());
   int32 score = 0;
-  bool const hasHypothesis = ps_get_hyp(decoder, &score) != nullptr;
+  bool const hasHypothesis = decoder != nullptr && ps_get_hyp(decoder, &score) != nullptr;
   hypothesis.confidence = confidenceFromScore(hasHypothesis ? std::optional<int>(score) : std::nullopt);
   return hypothesis;
 }

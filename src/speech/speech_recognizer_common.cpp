@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <iostream>
 #include <mutex>
+#include <utility>
 
 #include "speech/keyword_file.h"
 #include "speech/quoted_path.h"
@@ -60,6 +61,10 @@ void SpeechRecognizerCommon::logLibraryMessage(std::ostream* log, int level, cha
 }
 
 bool SpeechRecognizerCommon::setUpDecoder(std::filesystem::path const& dataDir) {
+  // Opening again starts afresh rather than leaking the decoder of the first open.
+  if (decoder != nullptr) ps_free(std::exchange(decoder, nullptr));
+  if (config != nullptr) cmd_ln_free_r(std::exchange(config, nullptr));
+  utteranceOpen = false;
   {
     std::lock_guard lock(hookMutex);
     err_set_callback(libraryLogHook, &log);
@@ -119,7 +124,9 @@ bool SpeechRecognizerCommon::setUpKeywordSearch(bool required) {
   return true;
 }
 
+// A recognizer that failed to open has no decoder: it decodes nothing and hears no word.
 void SpeechRecognizerCommon::beginUtterance(char const* search) {
+  if (decoder == nullptr) return;
   if (utteranceOpen) endUtterance();
   ps_set_search(decoder, search);
   ps_start_utt(decoder);
@@ -127,16 +134,19 @@ void SpeechRecognizerCommon::beginUtterance(char const* search) {
 }
 
 void SpeechRecognizerCommon::processSamples(std::vector<short> const& samples, bool fullUtterance) {
+  if (decoder == nullptr) return;
   ps_process_raw(decoder, samples.data(), samples.size(), FALSE, fullUtterance ? TRUE : FALSE);
 }
 
 void SpeechRecognizerCommon::endUtterance() {
+  if (decoder == nullptr) return;
   ps_end_utt(decoder);
   utteranceOpen = false;
 }
 
 std::vector<std::string> SpeechRecognizerCommon::segmentWords() {
   std::vector<std::string> words;
+  if (decoder == nullptr) return words;
   for (ps_seg_t* segment = ps_seg_iter(decoder); segment != nullptr; segment = ps_seg_next(segment)) {
     char const* word = ps_seg_word(segment);
     words.emplace_back(word != nullptr ? word : "");

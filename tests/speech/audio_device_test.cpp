@@ -2,6 +2,7 @@
 
 #include <numeric>
 #include <sstream>
+#include <thread>
 
 #include "audio/virtual_audio.h"
 #include "speech/audio_in.h"
@@ -58,6 +59,39 @@ TEST_F(AudioDeviceTest, ClosedDeviceHasNoNameAndSaysWhy) {
   EXPECT_EQ(in.getDeviceName(), "");
   EXPECT_EQ(log.str(), "getDeviceName() failed: AudioQueueGetProperty failed with status -50\n");
   in.close();  // closing a closed device does nothing
+}
+
+// A device whose identifier is not plain ASCII, as some sound cards name themselves.
+class AccentedBackend : public audio::AudioBackend {
+ public:
+  struct Queue : audio::AudioQueue {
+    audio::AudioStatus enqueue(audio::AudioBuffer*) override { return audio::kAudioOk; }
+    audio::AudioStatus start() override { return audio::kAudioOk; }
+    audio::AudioStatus stop(bool) override { return audio::kAudioOk; }
+    audio::AudioStatus flush() override { return audio::kAudioOk; }
+    void dispose() override {}
+    audio::AudioStatus currentDevice(std::string& identifier) const override {
+      identifier = "Micro \xc3\xa9tude";
+      return audio::kAudioOk;
+    }
+  };
+  audio::AudioStatus newInput(audio::AudioBufferCallback, std::unique_ptr<audio::AudioQueue>& queue) override {
+    queue = std::make_unique<Queue>();
+    return audio::kAudioOk;
+  }
+  audio::AudioStatus newOutput(audio::AudioBufferCallback, std::unique_ptr<audio::AudioQueue>& queue) override {
+    return newInput({}, queue);
+  }
+};
+
+TEST_F(AudioDeviceTest, IdentifierOutsideAsciiGivesAnEmptyName) {
+  AccentedBackend accented;
+  audio::setAudioBackend(&accented);
+  AudioIn in(log);
+  ASSERT_TRUE(in.open());
+  EXPECT_EQ(in.getDeviceName(), "");
+  EXPECT_EQ(log.str(), "");
+  in.close();
 }
 
 TEST_F(AudioDeviceTest, PlayCutsIntoBuffersOf1024AndStopsWhenDrained) {
@@ -135,6 +169,30 @@ TEST_F(AudioDeviceTest, ReopenedOutputPlaysAgain) {
   EXPECT_EQ(backend.queuedSpeakerBuffers().size(), 40u);
   EXPECT_EQ(backend.playSpeaker(), 41u);
   EXPECT_EQ(backend.takePlayedSamples().size(), 41u * 1024);
+}
+
+TEST_F(AudioDeviceTest, SpeakerPlayedOnTheHostThreadWhilePlayAppends) {
+  AudioOut out(log);
+  ASSERT_TRUE(out.open());
+  constexpr std::size_t kPlays = 20;
+  constexpr std::size_t kEach = 1500;
+  std::vector<std::int16_t> played;
+  std::thread host([&] {
+    while (played.size() < kPlays * kEach) {
+      backend.playSpeaker(3);
+      std::vector<std::int16_t> more = backend.takePlayedSamples();
+      played.insert(played.end(), more.begin(), more.end());
+      std::this_thread::yield();
+    }
+  });
+  std::vector<short> expected;
+  for (std::size_t i = 0; i < kPlays; ++i) {
+    std::vector<short> part(kEach, static_cast<short>(i));
+    expected.insert(expected.end(), part.begin(), part.end());
+    EXPECT_TRUE(out.play(part));
+  }
+  host.join();
+  EXPECT_EQ(std::vector<short>(played.begin(), played.end()), expected);
 }
 
 }  // namespace

@@ -137,6 +137,16 @@ TEST(Recognizers, MissingModelFailsWithTheHint) {
                            "directory that the speech recognizer needs to run.\n"),
             std::string::npos)
       << log.str();
+  // It decodes nothing, and says so without touching a decoder.
+  Hypothesis nothing = recognizer.recognizeCommandFull(fixture("set_heading_two_seven_zero.wav"));
+  EXPECT_TRUE(nothing.words.empty());
+  EXPECT_EQ(nothing.confidence, 0.0);
+  EXPECT_FALSE(recognizer.loadGrammar(kGrammar, vocabulary()));
+  KeywordRecognizer keywords(log);
+  EXPECT_FALSE(keywords.open(empty.path(), vocabulary()));
+  keywords.recognizeKeywordIncrementBegin();
+  EXPECT_FALSE(keywords.recognizeKeywordIncrement(std::vector<short>(256, 100)));
+  EXPECT_FALSE(keywords.recognizeKeywordIncrementEnd());
 }
 
 TEST(RecognizerLog, WarningsAndWorseBecomeOneRecogLine) {
