@@ -1,6 +1,7 @@
-// One user-defined custom command: a spoken phrase and the simulator command it fires.
-// Records are shared: the plug-in's list, the windows' copies and the grammar built
-// from them hold them through shared pointers.
+// One user-defined voice command: a spoken phrase and the simulator command it fires.
+// Shared by the plug-in's list, the windows' copies, the custom-command grammar and the
+// commands made from it (std::shared_ptr<CustomCommandRecord>). Read from and written to
+// the custom-commands file by the plug-in core.
 #pragma once
 #include <string>
 
