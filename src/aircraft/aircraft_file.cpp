@@ -1,0 +1,170 @@
+#include "aircraft/aircraft_file.h"
+
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <iostream>
+#include <optional>
+#include <utility>
+
+#include "aircraft/line_reader.h"
+
+namespace {
+
+// Skips leading white space and a '+' sign, which from_chars does not accept.
+std::string_view numberStart(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+  text.remove_prefix(i);
+  if (!text.empty() && text.front() == '+') {
+    text.remove_prefix(1);
+    if (!text.empty() && text.front() == '-') return {};  // "+-1" is no number
+  }
+  return text;
+}
+
+// A decimal integer read up to the first character that is not part of it ("1.000000" is 1).
+std::optional<std::int32_t> readInt(std::string_view text) {
+  text = numberStart(text);
+  std::int32_t value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{}) return std::nullopt;
+  return value;
+}
+
+std::optional<float> readFloat(std::string_view text) {
+  text = numberStart(text);
+  float value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{}) return std::nullopt;
+  return value;
+}
+
+std::optional<std::string_view> lookUp(const AircraftFile::Properties& properties, std::string_view key,
+                                       std::string_view label) {
+  auto entry = properties.find(key);
+  if (entry == properties.end()) {
+    std::cerr << "Missing " << label << " key in ACF properties" << std::endl;
+    return std::nullopt;
+  }
+  return entry->second;
+}
+
+// Attached objects must name a file inside the aircraft's folder.
+bool staysInsideFolder(const std::filesystem::path& relative) {
+  if (relative.empty() || relative.has_root_path()) return false;
+  for (const auto& part : relative) {
+    if (part == "..") return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool AircraftFile::parse(const std::filesystem::path& path) {
+  acfPath = path;
+
+  // Lines are not cut: a file within the size limit is read whole.
+  LineReader reader(path, maxFileSize, maxFileSize);
+  if (reader.status() != LineReader::Status::ok) {
+    LineReader::reportFailure(std::cerr, path, reader.status());
+    return false;
+  }
+
+  std::vector<std::pair<std::string, std::string>> lines;
+  std::string text;
+  while (reader.getline(text)) {
+    std::string_view line = trimLine(text);
+    if (line.empty()) continue;
+    auto tokenEnd = line.find(' ');
+    if (line.substr(0, tokenEnd) != "P") continue;
+    std::string_view rest = tokenEnd == std::string_view::npos ? std::string_view{} : line.substr(tokenEnd + 1);
+    auto keyEnd = rest.find(' ');
+    if (keyEnd == std::string_view::npos) {
+      std::cerr << "P Line doesn't have space between key and value: " << std::endl;
+      std::cerr << rest << std::endl;
+      return false;
+    }
+    lines.emplace_back(rest.substr(0, keyEnd), rest.substr(keyEnd + 1));
+  }
+  if (reader.status() != LineReader::Status::ok) {
+    LineReader::reportFailure(std::cerr, path, reader.status());
+    return false;
+  }
+
+  // The map views the kept lines, which stay unchanged while it exists.
+  std::vector<Properties::value_type> views;
+  views.reserve(lines.size());
+  for (const auto& [key, value] : lines) views.emplace_back(key, value);
+  Properties properties(std::move(views));
+
+  extractInfoFromProperties(properties, path);
+  if (!extractObjsFromProperties(properties)) {
+    std::cerr << "ACF file has invalid format in properties tree" << std::endl;
+    return false;
+  }
+  objectFiles.insert(objectFiles.begin(),
+                     path.parent_path() / (path.stem().string() + "_cockpit.obj"));
+  return true;
+}
+
+bool AircraftFile::extractInfoFromProperties(const Properties& properties, const std::filesystem::path& path) {
+  auto nameValue = lookUp(properties, "acf/_name", "name");
+  name = nameValue ? std::string(*nameValue) : path.stem().string();
+  auto authorValue = lookUp(properties, "acf/_author", "author");
+  author = authorValue ? std::string(*authorValue) : "unknown";
+  auto descriptionValue = lookUp(properties, "acf/_descrip", "description");
+  description = descriptionValue ? std::string(*descriptionValue) : "unknown";
+
+  auto flag = [&](std::string_view key, std::string_view label) {
+    auto value = lookUp(properties, key, label);
+    auto number = value ? readInt(*value) : std::nullopt;
+    return number.value_or(0) != 0;
+  };
+  hasThrustReverser = flag("acf/_rev_thrust_EQ", "thrust reverser");
+  hasAPUSwitch = flag("acf/_has_APU_switch", "apu switch");
+
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> spoilers{{
+      {"acf/_spoi1_with_flit_sbrk", "spoiler 1 flight"},
+      {"acf/_spoi2_with_flit_sbrk", "spoiler 2 flight"},
+      {"acf/_spoi1_with_grnd_sbrk", "spoiler 1 ground"},
+      {"acf/_spoi2_with_grnd_sbrk", "spoiler 2 ground"},
+  }};
+  hasSpeedBrakes = false;
+  for (const auto& [key, label] : spoilers) {
+    auto value = lookUp(properties, key, label);
+    auto number = value ? readFloat(*value) : std::nullopt;
+    if (number.value_or(0.0f) > 0.0f) hasSpeedBrakes = true;
+  }
+  return true;
+}
+
+bool AircraftFile::extractObjsFromProperties(const Properties& properties) {
+  auto countEntry = properties.find("_obja/count");
+  if (countEntry == properties.end()) return false;
+  auto count = readInt(countEntry->second);
+  if (!count) return false;
+
+  const auto objectsFolder = acfPath.parent_path() / "objects";
+  for (std::int32_t index = 0; index < *count; ++index) {
+    auto entry = properties.find("_obja/" + std::to_string(index) + "/_v10_att_file_stl");
+    if (entry == properties.end()) return false;
+
+    const std::filesystem::path relative(entry->second);
+    if (!staysInsideFolder(relative)) {
+      std::cerr << "Refused attached object " << quotedPath(relative)
+                << ": its path leaves the aircraft folder" << std::endl;
+      continue;
+    }
+    auto objectPath = objectsFolder / relative;
+    // A missing file stays listed (reading it then fails); a folder, pipe or device is refused.
+    std::error_code error;
+    auto status = std::filesystem::status(objectPath, error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+      std::cerr << "Refused attached object " << quotedPath(relative) << ": not a regular file" << std::endl;
+      continue;
+    }
+    objectFiles.push_back(std::move(objectPath));
+  }
+  return true;
+}

@@ -1,0 +1,202 @@
+#include "aircraft/aircraft_profile.h"
+
+#include <nlohmann/json.hpp>
+
+#include <exception>
+#include <fstream>
+#include <iomanip>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <system_error>
+
+#include "aircraft/profile_json.h"
+#include "aircraft/profile_validation.h"
+
+namespace {
+
+std::string quoted(const std::string& text) {
+  std::ostringstream out;
+  out << std::quoted(text);
+  return out.str();
+}
+
+// The whole file, or nothing when it cannot be opened or read.
+std::optional<std::string> readBytes(const std::filesystem::path& path, std::uintmax_t size) {
+  std::ifstream file(path, std::ios::in | std::ios::binary);
+  if (!file) return std::nullopt;
+  std::string bytes(size, '\0');
+  if (!file.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+  return bytes;
+}
+
+// The substring test comes first, so a filter with regular-expression characters still
+// matches its literal text.
+bool filterAccepts(const std::string& filter, const std::regex& expression,
+                   const std::string& text) {
+  return filter.empty() || text.find(filter) != std::string::npos ||
+         std::regex_search(text, expression);
+}
+
+bool compileFilter(const char* which, const std::string& filter, std::regex& expression,
+                   std::string& problem) {
+  try {
+    expression.assign(filter, std::regex::ECMAScript);
+    return true;
+  } catch (const std::regex_error& e) {
+    problem = std::string("its ") + which + " filter " + quoted(filter) +
+              " is not a valid regular expression (" + e.what() + ")";
+    return false;
+  }
+}
+
+}  // namespace
+
+AircraftProfile::AircraftProfile(std::ostream& log)
+    : name("Default profile"),
+      author("Orvel Danz"),
+      log(log),
+      default_engine(log, "sim/flightmodel/engine/ENGN_running[$]", 0.5f,
+                     {"sim/starters/engage_starter_#"},
+                     {"sim/cockpit2/engine/actuators/mixture_ratio[$]=0",
+                      "sim/magnetos/magnetos_off_#"},
+                     10.0f,
+                     {"sim/magnetos/magnetos_both_#",
+                      "sim/cockpit2/engine/actuators/mixture_ratio[$]=1"},
+                     {}) {}
+
+bool AircraftProfile::load(const std::filesystem::path& path, std::string& error) {
+  log << "Starting load of profile at " << path.native() << "\n";
+
+  std::error_code sizeError;
+  const auto size = std::filesystem::file_size(path, sizeError);
+  if (sizeError) {
+    // For example the file vanished after the folder was listed.
+    error = "Couldn't read the size of " + quoted(path.string()) + ": " + sizeError.message() +
+            "\n";
+    return false;
+  }
+  auto bytes = readBytes(path, size);
+  if (!bytes) return false;
+
+  auto document = std::make_shared<nlohmann::json>();
+  std::string parseMessage;
+  try {
+    *document = nlohmann::json::parse(*bytes);
+  } catch (const nlohmann::json::exception& e) {
+    parseMessage = e.what();
+  }
+  if (document->is_null()) {
+    error = parseMessage + "\n\n";
+    log << error;
+    return false;
+  }
+
+  name = profileString(profileMember(*document, "name"));
+  author = profileString(profileMember(*document, "author"));
+  name_filter = profileString(profileMember(*document, "name_filter"));
+  author_filter = profileString(profileMember(*document, "author_filter"));
+
+  auto report = validateProfile(*document);
+  // The config shares the document rather than copying it.
+  if (const auto* member = profileMember(*document, "config")) {
+    config = std::shared_ptr<const nlohmann::json>(document, member);
+  } else {
+    config.reset();
+  }
+  if (report) {
+    error = *report;
+    log << error;
+    return false;
+  }
+  log << "Finished load of profile at " << path.native() << "\n";
+  return true;
+}
+
+bool AircraftProfile::matches(const std::string& aircraftName,
+                              const std::string& aircraftAuthor) const {
+  std::string errors;
+  return matches(aircraftName, aircraftAuthor, errors);
+}
+
+bool AircraftProfile::matches(const std::string& aircraftName, const std::string& aircraftAuthor,
+                              std::string& errors) const {
+  // Both filters are compiled before either is tested.
+  std::regex nameExpression;
+  std::regex authorExpression;
+  std::string problem;
+  if (compileFilter("name", name_filter, nameExpression, problem) &&
+      compileFilter("author", author_filter, authorExpression, problem)) {
+    try {
+      const bool nameMatches = filterAccepts(name_filter, nameExpression, aircraftName);
+      const bool authorMatches = filterAccepts(author_filter, authorExpression, aircraftAuthor);
+      return nameMatches && authorMatches;
+    } catch (const std::regex_error& e) {
+      problem = std::string("its filters could not be tested (") + e.what() + ")";
+    }
+  }
+  const std::string message = "Profile " + quoted(name) + " does not match: " + problem + "\n";
+  log << message;
+  errors += message;
+  return false;
+}
+
+const nlohmann::json* AircraftProfile::configMember(const std::string& key) const {
+  return config ? profileMember(*config, key) : nullptr;
+}
+
+OnOffProfile AircraftProfile::getOnOffProfile(const std::string& key,
+                                              const OnOffProfile& fallback) const {
+  const auto* member = configMember(key);
+  if (member == nullptr) return fallback;
+  try {
+    return OnOffProfile::fromJson(*member);
+  } catch (const std::exception& e) {
+    log << "Error loading profile " << key << "\n" << e.what() << " in " << key << "\n";
+    return fallback;
+  }
+}
+
+ActionProfile AircraftProfile::getActionProfile(const std::string& key,
+                                                const ActionProfile& fallback) const {
+  const auto* member = configMember(key);
+  if (member == nullptr) return fallback;
+  try {
+    return ActionProfile::fromJson(*member);
+  } catch (const std::exception& e) {
+    log << "Error loading profile " << key << "\n" << e.what() << " in " << key << "\n";
+    return fallback;
+  }
+}
+
+ScalarControlProfile AircraftProfile::getScalarControlProfile(
+    const std::string& key, const ScalarControlProfile& fallback) const {
+  if (const auto* member = configMember(key)) {
+    log << "Loading scalar profile " << key << "\n";
+    try {
+      return ScalarControlProfile::fromJson(*member);
+    } catch (const std::exception& e) {
+      log << "Error loading profile " << key << "\n" << e.what() << " in " << key << "\n";
+    }
+  }
+  log << "Loading defaults for scalar profile " << key << "\n";
+  return fallback;
+}
+
+EngineProfile AircraftProfile::getEngineProfile() const {
+  if (const auto* member = configMember("engine")) {
+    log << "Loading custom engine profile\n";
+    return EngineProfile::fromJson(log, *member);
+  }
+  log << "Loading default engine profile\n";
+  return default_engine;
+}
+
+FlapsProfile AircraftProfile::getFlapsProfile() const {
+  if (const auto* member = configMember("flaps")) {
+    log << "Custom flaps profile\n";
+    return FlapsProfile::fromJson(*member);
+  }
+  log << "Default flaps profile\n";
+  return {};
+}

@@ -1,0 +1,8 @@
+// In-place text replacement used to specialise engine bindings.
+#pragma once
+#include <string>
+
+// Replaces every occurrence of `from` in `text` by `to`. After each replacement the search
+// resumes one character after where the replaced text began, so with an empty `to` two
+// adjacent occurrences leave one. `to` must not contain `from`; an empty `from` changes nothing.
+void string_replace_all(std::string& text, const std::string& from, const std::string& to);

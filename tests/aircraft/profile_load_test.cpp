@@ -1,0 +1,258 @@
+// Loading profile files: parsing, validation against the built-in schema and the reports.
+#include <filesystem>
+#include <sstream>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "aircraft/aircraft_profile.h"
+#include "aircraft/profile_folder.h"
+#include "aircraft/profile_validation.h"
+#include "keyed_defaults.h"
+
+using nlohmann::json;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+namespace {
+
+const std::filesystem::path kProfiles = std::filesystem::path(AEROLOCUTION_FIXTURES) / "profiles";
+
+struct Loaded {
+  bool ok;
+  std::string error;
+  std::string log;
+};
+
+Loaded loadFixture(AircraftProfile& profile, std::ostringstream& log, const std::string& file) {
+  std::string error = "previous text";
+  bool ok = profile.load(kProfiles / file, error);
+  return {ok, error, log.str()};
+}
+
+TEST(ProfileLoad, MinimalFileLoads) {
+  std::ostringstream log;
+  AircraftProfile profile(log);
+  auto result = loadFixture(profile, log, "minimal.json");
+  EXPECT_TRUE(result.ok);
+  EXPECT_EQ(result.error, "previous text");
+  const std::string path = (kProfiles / "minimal.json").native();
+  EXPECT_EQ(result.log, "Starting load of profile at " + path + "\nFinished load of profile at " +
+                            path + "\n");
+  EXPECT_EQ(profile.name, "");
+  EXPECT_EQ(profile.author, "");
+}
+
+TEST(ProfileLoad, NullDocumentReportsTwoNewlines) {
+  std::ostringstream log;
+  AircraftProfile profile(log);
+  auto result = loadFixture(profile, log, "null.json");
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.error, "\n\n");
+  EXPECT_THAT(result.log, testing::EndsWith("\n\n"));
+}
+
+TEST(ProfileLoad, EmptyFileReportsTheParsersMessage) {
+  std::ostringstream log;
+  AircraftProfile profile(log);
+  auto result = loadFixture(profile, log, "empty.json");
+  EXPECT_FALSE(result.ok);
+  EXPECT_THAT(result.error, StartsWith("[json.exception.parse_error"));
+  EXPECT_THAT(result.error, HasSubstr("unexpected end of input"));
+  EXPECT_THAT(result.error, testing::EndsWith("\n\n"));
+  EXPECT_EQ(profile.name, "Default profile");
+}
+
+TEST(ProfileLoad, InvalidFilesFailWithTheValidationReport) {
+  struct Case {
+    const char* file;
+    const char* context;  // a context line the report must hold
+    const char* mention;  // a word the validator's description must hold
+  };
+  const Case cases[] = {
+      {"no_schema.json", " In <root>:\n", "$schema"},
+      {"wrong_type.json", " In [timeout]:\n", "type"},
+      {"unknown_key.json", " In [config]:\n", "carb_heat"},
+      {"out_of_range.json", " In [2]:\n", "180"},
+      {"zero_step.json", " In [step]:\n", "greater than or equal to 1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    std::ostringstream log;
+    AircraftProfile profile(log);
+    auto result = loadFixture(profile, log, c.file);
+    EXPECT_FALSE(result.ok);
+    EXPECT_THAT(result.error, StartsWith("Profile validation failed\n In <root>:\n"));
+    EXPECT_THAT(result.error, HasSubstr(c.context));
+    EXPECT_THAT(result.error, HasSubstr(" Error: "));
+    EXPECT_THAT(result.error, HasSubstr(c.mention));
+    EXPECT_THAT(result.error, testing::EndsWith(":\n"));
+    EXPECT_THAT(result.log, HasSubstr(result.error));
+    EXPECT_THAT(result.log, testing::Not(HasSubstr("Finished load")));
+  }
+}
+
+TEST(ProfileLoad, HeaderStaysSetWhenValidationFails) {
+  std::ostringstream log;
+  AircraftProfile profile(log);
+  EXPECT_FALSE(loadFixture(profile, log, "no_schema.json").ok);
+  EXPECT_EQ(profile.name, "Missing schema");
+  EXPECT_EQ(profile.author, "Tests");
+  EXPECT_EQ(profile.name_filter, "Cessna");
+  EXPECT_EQ(profile.author_filter, "Laminar");
+}
+
+TEST(ProfileLoad, VanishedFileIsAFailedLoadNamingThePath) {
+  std::ostringstream log;
+  AircraftProfile profile(log);
+  auto result = loadFixture(profile, log, "no_such_file.json");
+  EXPECT_FALSE(result.ok);
+  EXPECT_THAT(result.error, HasSubstr("no_such_file.json"));
+  EXPECT_EQ(result.log, "Starting load of profile at " + (kProfiles / "no_such_file.json").native() + "\n");
+}
+
+TEST(ProfileFolder, SkipsBadFilesAndKeepsTheGoodOnes) {
+  std::ostringstream log;
+  std::string errors;
+  auto profiles = loadAircraftProfiles(kProfiles / "folder", log, errors);
+  std::vector<std::string> names;
+  for (const auto& profile : profiles) names.push_back(profile->name);
+  EXPECT_THAT(names, testing::UnorderedElementsAre("First", "Second"));
+
+  for (const char* bad : {"broken.json", "refused.json"}) {
+    std::ostringstream quoted;
+    quoted << (kProfiles / "folder" / bad);
+    EXPECT_THAT(errors, HasSubstr("Failed to load profile from file " + quoted.str() + ":\n"));
+    EXPECT_THAT(log.str(), HasSubstr("Failed to load aircraft profile from file " +
+                                     quoted.str() + "\nContinuing...\n"));
+  }
+  EXPECT_THAT(errors, HasSubstr("Profile validation failed\n"));
+  EXPECT_THAT(errors, HasSubstr("[json.exception.parse_error"));
+  EXPECT_THAT(log.str(), HasSubstr("Loaded aircraft profile \"First\"\n"));
+  // Neither the text file nor the folder named like a profile is read.
+  EXPECT_THAT(log.str(), testing::Not(HasSubstr("readme.txt")));
+  EXPECT_THAT(log.str(), testing::Not(HasSubstr("inner.json")));
+}
+
+TEST(ProfileFolder, MissingFolderGivesNoProfiles) {
+  std::ostringstream log;
+  std::string errors;
+  EXPECT_TRUE(loadAircraftProfiles(kProfiles / "no_such_folder", log, errors).empty());
+  EXPECT_THAT(log.str(), HasSubstr("no_such_folder"));
+}
+
+json profileWithConfig(const json& config) {
+  return {{"$schema", ""}, {"name", "n"},          {"author", "a"},
+          {"name_filter", ""}, {"author_filter", ""}, {"config", config}};
+}
+
+const char* const kOnOff = R"({"status": "s", "on": "a", "off": ["b"]})";
+const char* const kKnob = R"({"value": "v", "adjustments": [{"up": "u", "down": "d"}]})";
+const char* const kEngine = R"({"startup_state": "s", "startup_threshold": 1, "timeout": 2})";
+
+TEST(ProfileSchema, AcceptsAndRefusesConfigs) {
+  struct Case {
+    std::string config;
+    bool valid;
+  };
+  using std::string;
+  const Case cases[] = {
+      {"{}", true},
+      {R"({"landing_light": )" + string(kOnOff) + "}", true},
+      {R"({"landing_light": {"status": "s", "on": [], "off": []}})", true},
+      {R"({"landing_light": {"status": "s", "on": "a", "off": "b", "extra": 1}})", false},
+      {R"({"landing_light": {"status": "", "on": "a", "off": "b"}})", false},
+      {R"({"landing_light": {"status": "s", "on": [""], "off": "b"}})", false},
+      {R"({"landing_light": {"status": "s", "on": "a"}})", false},
+      {R"({"landing_light": null})", false},
+      {R"({"ap_pitch_hold": null})", true},
+      {R"({"ap_pitch_hold": )" + string(kOnOff) + "}", true},
+      {R"({"ap_vorloc": )" + string(kOnOff) + "}", true},
+      {R"({"carb_heat": )" + string(kOnOff) + "}", false},
+      {R"({"sim_pause": )" + string(kOnOff) + "}", false},
+      {R"({"sync_heading": {"commands": ["a", "b=1"]}})", true},
+      {R"({"sync_heading": {"commands": []}})", true},
+      {R"({"sync_heading": {"commands": "a"}})", false},
+      {R"({"sync_heading": {"commands": [], "extra": 1}})", false},
+      {R"({"ap_heading": )" + string(kKnob) + "}", true},
+      {R"({"ap_heading": {"value": "v", "adjustments": []}})", true},
+      {R"({"ap_heading": {"value": "v"}})", false},
+      {R"({"ap_heading": {"value": "v", "adjustments": [], "extra": 1}})", false},
+      {R"({"ap_heading": {"value": "v", "adjustments": [{"up": "u", "down": "d", "note": 1}]}})",
+       true},
+      {R"({"ap_heading": {"value": "v", "adjustments": [{"up": "u"}]}})", false},
+      {R"({"ap_heading": {"value": "v", "value_step": 100, "adjustments": [{"up": "u", "down": "d", "step": 1000000}]}})",
+       true},
+      {R"({"ap_heading": {"value": "v", "adjustments": [{"up": "u", "down": "d", "step": 1.5}]}})",
+       true},
+      // Steps that would leave a knob turning for ever.
+      {R"({"ap_heading": {"value": "v", "adjustments": [{"up": "u", "down": "d", "step": 0}]}})",
+       false},
+      {R"({"ap_heading": {"value": "v", "adjustments": [{"up": "u", "down": "d", "step": 0.5}]}})",
+       false},
+      {R"({"ap_heading": {"value": "v", "adjustments": [{"up": "u", "down": "d", "step": -10}]}})",
+       false},
+      {R"({"ap_heading": {"value": "v", "adjustments": [{"up": "u", "down": "d", "step": 3e9}]}})",
+       false},
+      {R"({"ap_heading": {"value": "v", "value_step": 0, "adjustments": []}})", false},
+      {R"({"ap_heading": {"value": "v", "value_step": -100, "adjustments": []}})", false},
+      {R"({"ap_heading": {"value": "v", "value_step": 1e10, "adjustments": []}})", false},
+      {R"({"engine": )" + string(kEngine) + "}", true},
+      {R"({"engine": {"startup_state": "s", "startup_threshold": 1}})", false},
+      {R"({"engine": {"startup_state": "s", "startup_threshold": 1, "timeout": "5"}})", false},
+      {R"({"engine": {"startup_state": "s", "startup_threshold": 1, "timeout": 2, "startup_commands": "a", "shutdown_commands": ["b", "c=0"]}})",
+       true},
+      {R"({"engine": {"startup_state": "s", "startup_threshold": 1, "timeout": 2, "running_dataref": "r"}})",
+       false},
+      {R"({"flaps": {}})", true},
+      {R"({"flaps": {"settings": [0, 180, 30.0], "response": "detent"}})", true},
+      {R"({"flaps": {"settings": [181]}})", false},
+      {R"({"flaps": {"settings": [-1]}})", false},
+      {R"({"flaps": {"settings": [12.5]}})", false},
+      {R"({"flaps": {"settings": [4294967326]}})", false},
+      {R"({"flaps": {"response": "fraction"}})", false},
+      {R"({"flaps": {"response": "Degree"}})", false},
+      {R"({"flaps": {"detents": 3}})", false},
+  };
+  for (const auto& c : cases) {
+    auto document = profileWithConfig(json::parse(c.config));
+    auto report = validateProfile(document);
+    EXPECT_EQ(!report.has_value(), c.valid) << c.config << "\n" << report.value_or("");
+  }
+}
+
+TEST(ProfileSchema, RefusesUnknownOrMistypedTopLevelMembers) {
+  auto extra = profileWithConfig(json::object());
+  extra["version"] = 2;
+  EXPECT_TRUE(validateProfile(extra).has_value());
+
+  auto numberName = profileWithConfig(json::object());
+  numberName["name"] = 5;
+  EXPECT_TRUE(validateProfile(numberName).has_value());
+
+  auto arrayConfig = profileWithConfig(json::array());
+  EXPECT_TRUE(validateProfile(arrayConfig).has_value());
+
+  json notObject = json::array({1, 2});
+  EXPECT_TRUE(validateProfile(notObject).has_value());
+}
+
+// Every key the control layer may find in a profile is admitted by the schema, so a profile
+// can replace each default except carb heat and pause.
+TEST(ProfileSchema, AdmitsEveryReplaceableKey) {
+  json config = json::object();
+  for (const auto& entry : kOnOffDefaults) config[entry.key] = json::parse(kOnOff);
+  config.erase("carb_heat");
+  config.erase("sim_pause");
+  config["ap_vorloc"] = json::parse(kOnOff);
+  for (const auto& entry : kScalarDefaults) config[entry.key] = json::parse(kKnob);
+  for (const auto& entry : kActionDefaults) config[entry.key] = json{{"commands", {"c"}}};
+  config["engine"] = json::parse(kEngine);
+  config["flaps"] = json::object();
+  EXPECT_EQ(config.size(), 75u);
+  auto document = profileWithConfig(config);
+  EXPECT_EQ(validateProfile(document), std::nullopt);
+}
+
+}  // namespace
