@@ -16,6 +16,8 @@ struct Subcommand {
 const Subcommand kSubcommands[] = {
     {"run", "load a plug-in and an aircraft, run frames and follow a script",
      aerolocution::host::runSubcommand},
+    {"recognize", "run WAV files through the speech recognizer and print the commands",
+     aerolocution::host::runRecognizeCommand},
 };
 
 void printUsage(FILE* to) {

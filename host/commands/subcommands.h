@@ -6,4 +6,7 @@ namespace aerolocution::host {
 // run: loads a plug-in and an aircraft, runs frames and follows a script of steps.
 int runSubcommand(int argc, char** argv);
 
+// recognize [--custom FILE.json] FILE.wav...: prints what the recognizer makes of each file.
+int runRecognizeCommand(int argc, char** argv);
+
 }  // namespace aerolocution::host
