@@ -24,8 +24,8 @@ const char* const kRecognizeUsage =
     "per file per line: {\"file\", \"words\", \"confidence\", \"commands\", \"decode_ms\"}, or\n"
     "{\"file\", \"error\"} when the file cannot be read. The recognizer logs to standard error.\n";
 
-nlohmann::json recognizeFile(Recognizer& recognizer, std::string const& file) {
-  nlohmann::json line{{"file", file}};
+nlohmann::ordered_json recognizeFile(Recognizer& recognizer, std::string const& file) {
+  nlohmann::ordered_json line{{"file", file}};
   auto samples = loadWav(file);
   if (!samples.ok()) {
     line["error"] = samples.error();
@@ -36,7 +36,7 @@ nlohmann::json recognizeFile(Recognizer& recognizer, std::string const& file) {
   auto const elapsed = std::chrono::steady_clock::now() - start;
 
   SpeechResult const& result = recognizer.getLatestFinalResult();
-  nlohmann::json commands = nlohmann::json::array();
+  nlohmann::ordered_json commands = nlohmann::ordered_json::array();
   // The outcome holds the first parse; the latest final result keeps the others.
   if (outcome.command) commands.push_back(outcome.command->to_string());
   for (auto const& command : result.commands) commands.push_back(command->to_string());
