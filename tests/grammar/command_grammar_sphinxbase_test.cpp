@@ -16,6 +16,8 @@ TEST(CommandGrammarSphinxbase, FullGrammarWithCustomPhrasesBuildsAFiniteStateGra
       std::make_shared<CustomCommandRecord>(CustomCommandRecord{"O'HARE TOWER-2 V1.5", "sim/tower"}),
       std::make_shared<CustomCommandRecord>(CustomCommandRecord{"FLAPS CHECK", "sim/again"}),
       std::make_shared<CustomCommandRecord>(CustomCommandRecord{"pause", "my/pause"}),
+      // JSGF keywords and lone punctuation are plain words inside a rule.
+      std::make_shared<CustomCommandRecord>(CustomCommandRecord{"public grammar import - . 'S", "odd/words"}),
   };
   const Parser parser(records);
   const std::string text = parser.getJsgf();
@@ -31,7 +33,7 @@ TEST(CommandGrammarSphinxbase, FullGrammarWithCustomPhrasesBuildsAFiniteStateGra
   ASSERT_NE(fsg, nullptr);
   EXPECT_GT(fsg_model_n_state(fsg), 1);
   const auto literals = parser.full_parser.getLiterals();
-  for (const char* word : {"copilot", "FLAPS", "O'HARE", "TOWER-2", "V1.5", "squawk", "HUD_2", "markers_2"}) {
+  for (const char* word : {"copilot", "FLAPS", "O'HARE", "TOWER-2", "V1.5", "public", "-", "'S", "squawk", "HUD_2", "markers_2"}) {
     EXPECT_TRUE(literals.contains(word)) << word;
   }
   for (const std::string& word : literals) {
