@@ -14,8 +14,8 @@ namespace {
 
 using CommandPtr = Parser::CommandPtr;
 
-const auto times100 = [](int n) { return 100 * n; };
-const auto times1000 = [](int n) { return 1000 * n; };
+int times100(int n) { return 100 * n; }
+int times1000(int n) { return 1000 * n; }
 int sum(std::tuple<int, int> pair) { return std::get<0>(pair) + std::get<1>(pair); }
 int threeDigits(std::tuple<int, int, int> d) { return 100 * std::get<0>(d) + 10 * std::get<1>(d) + std::get<2>(d); }
 
