@@ -1,13 +1,21 @@
 # Helpers that keep each folder's CMakeLists.txt to a line or two.
 
-# aerolocution_add_library(<folder> [DEPS <targets or libraries>...])
+# aerolocution_add_library(<folder> [DEPS <targets or libraries>...] [EXCLUDE <subfolders>...])
 # Builds target aerolocution_<folder> from every .cpp in src/<folder>; a folder with
 # headers only becomes an INTERFACE library. Includes are written from src/,
-# e.g. #include "parser/parser_node.h".
+# e.g. #include "parser/parser_node.h". EXCLUDE leaves out subfolders that build
+# their own library.
 function(aerolocution_add_library folder)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
   set(target aerolocution_${folder})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
+  foreach(excluded ${ARG_EXCLUDE})
+    file(GLOB_RECURSE excluded_sources CONFIGURE_DEPENDS
+      ${CMAKE_CURRENT_SOURCE_DIR}/${excluded}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${excluded}/*.c)
+    if(excluded_sources)
+      list(REMOVE_ITEM sources ${excluded_sources})
+    endif()
+  endforeach()
   if(sources)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)

@@ -17,4 +17,12 @@ typedef int XPLMPluginID;
 #define XPLM_NO_PLUGIN_ID (-1)
 #define XPLM_PLUGIN_XPLANE (0)
 
+// Modifier and transition bits passed with key presses.
 typedef int XPLMKeyFlags;
+enum {
+  xplm_ShiftFlag = 1,
+  xplm_OptionAltFlag = 2,
+  xplm_ControlFlag = 4,
+  xplm_DownFlag = 8,
+  xplm_UpFlag = 16,
+};

@@ -1,0 +1,9 @@
+// The subcommands of aerolocution-host; each returns the program's exit status.
+#pragma once
+
+namespace aerolocution::host {
+
+// run: loads a plug-in and an aircraft, runs frames and follows a script of steps.
+int runSubcommand(int argc, char** argv);
+
+}  // namespace aerolocution::host

@@ -1,0 +1,344 @@
+#include "headless_host.h"
+
+#include <cmath>
+
+namespace aerolocution::host {
+namespace {
+
+HeadlessHost* installed_host = nullptr;
+
+template <class Vector>
+void append(Vector& to, const Vector& from) {
+  to.insert(to.end(), from.begin(), from.end());
+}
+
+}  // namespace
+
+HeadlessHost::HeadlessHost(HostOptions options, DefaultTag)
+    : options_(std::move(options)), aircraft_(datarefs_, commands_, clock_, options_.aircraft) {
+  clock_.frame_period = options_.frame_period;
+  aircraft_.setSimulatorVersion(options_.xplane_version);
+  if (!options_.root.empty()) {
+    std::error_code ignored;
+    std::filesystem::create_directories(options_.root / "Output" / "preferences", ignored);
+    log_file_.open(options_.root / "Log.txt", std::ios::out | std::ios::trunc);
+  }
+}
+
+HeadlessHost::HeadlessHost(HostOptions options) : HeadlessHost(std::move(options), DefaultTag{}) {
+  previous_ = installed_host;
+  installed_host = this;
+  installed_ = true;
+}
+
+HeadlessHost::~HeadlessHost() {
+  loader_.unloadAll();
+  if (installed_ && installed_host == this) installed_host = previous_;
+}
+
+HeadlessHost& HeadlessHost::current() {
+  if (installed_host) return *installed_host;
+  // Plug-in code linked into a test asks for versions during static initialisation, before
+  // any test has built a host; it never goes away, as the simulator would not either.
+  static HeadlessHost* fallback = new HeadlessHost(HostOptions{}, DefaultTag{});
+  return *fallback;
+}
+
+void HeadlessHost::finishTopLevelCall() {
+  if (context_.depth() > 0) return;
+  if (log_file_.is_open()) {
+    std::lock_guard lock(log_mutex_);
+    log_file_.flush();
+  }
+  if (reload_pending_) {
+    reload_pending_ = false;
+    loader_.reloadAll();
+  }
+}
+
+void HeadlessHost::runFrames(int count) {
+  for (int i = 0; i < count; ++i) {
+    clock_.elapsed += clock_.frame_period;
+    ++clock_.frame;
+    aircraft_.update(clock_.frame_period);
+    commands_.continueHeld();
+    loops_.runFrame();
+    finishTopLevelCall();
+  }
+}
+
+void HeadlessHost::runFrames(int count, float frame_period) {
+  if (frame_period > 0.0f) clock_.frame_period = frame_period;
+  runFrames(count);
+}
+
+void HeadlessHost::runSeconds(double seconds) {
+  runFrames(static_cast<int>(std::ceil(seconds / clock_.frame_period - 1e-6)));
+}
+
+bool HeadlessHost::commandOnce(const std::string& name) {
+  const int id = commands_.find(name);
+  if (id == 0) return false;
+  {
+    PluginCallScope scope = asTestDriver();
+    commands_.once(commands_.at(id));
+  }
+  finishTopLevelCall();
+  return true;
+}
+
+bool HeadlessHost::pressCommand(const std::string& name) {
+  const int id = commands_.find(name);
+  if (id == 0) return false;
+  {
+    PluginCallScope scope = asTestDriver();
+    commands_.begin(commands_.at(id));
+  }
+  finishTopLevelCall();
+  return true;
+}
+
+bool HeadlessHost::releaseCommand(const std::string& name) {
+  const int id = commands_.find(name);
+  if (id == 0) return false;
+  {
+    PluginCallScope scope = asTestDriver();
+    commands_.end(commands_.at(id));
+  }
+  finishTopLevelCall();
+  return true;
+}
+
+std::optional<CommandCounts> HeadlessHost::commandCounts(const std::string& name) {
+  const int id = commands_.find(name);
+  if (id == 0) return std::nullopt;
+  const Command& c = commands_.at(id);
+  return CommandCounts{c.once_count, c.begin_count, c.end_count, c.holds};
+}
+
+void HeadlessHost::defineCommand(const std::string& name, const std::string& description) {
+  commands_.define(name, description);
+}
+
+void HeadlessHost::defineDataref(const std::string& name, int types, int array_size) {
+  datarefs_.define(name, types, array_size);
+}
+
+Dataref* HeadlessHost::lookup(const std::string& name) {
+  const int id = datarefs_.find(name);
+  return id == 0 ? nullptr : &datarefs_.at(id);
+}
+
+int HeadlessHost::datarefTypes(const std::string& name) {
+  Dataref* d = lookup(name);
+  return d ? d->types : 0;
+}
+
+
+std::optional<int> HeadlessHost::readInt(const std::string& name) {
+  Dataref* d = lookup(name);
+  if (!d) return std::nullopt;
+  PluginCallScope scope = asTestDriver();
+  return datarefs_.getInt(*d);
+}
+
+std::optional<float> HeadlessHost::readFloat(const std::string& name) {
+  Dataref* d = lookup(name);
+  if (!d) return std::nullopt;
+  PluginCallScope scope = asTestDriver();
+  return datarefs_.getFloat(*d);
+}
+
+std::optional<double> HeadlessHost::readDouble(const std::string& name) {
+  Dataref* d = lookup(name);
+  if (!d) return std::nullopt;
+  PluginCallScope scope = asTestDriver();
+  return datarefs_.getDouble(*d);
+}
+
+std::optional<std::vector<int>> HeadlessHost::readInts(const std::string& name) {
+  Dataref* d = lookup(name);
+  if (!d) return std::nullopt;
+  PluginCallScope scope = asTestDriver();
+  std::vector<int> values(static_cast<size_t>(std::max(0, datarefs_.getInts(*d, nullptr, 0, 0))));
+  values.resize(static_cast<size_t>(std::max(0, datarefs_.getInts(*d, values.data(), 0, static_cast<int>(values.size())))));
+  return values;
+}
+
+std::optional<std::vector<float>> HeadlessHost::readFloats(const std::string& name) {
+  Dataref* d = lookup(name);
+  if (!d) return std::nullopt;
+  PluginCallScope scope = asTestDriver();
+  std::vector<float> values(static_cast<size_t>(std::max(0, datarefs_.getFloats(*d, nullptr, 0, 0))));
+  values.resize(static_cast<size_t>(std::max(0, datarefs_.getFloats(*d, values.data(), 0, static_cast<int>(values.size())))));
+  return values;
+}
+
+std::optional<std::string> HeadlessHost::readBytes(const std::string& name) {
+  Dataref* d = lookup(name);
+  if (!d) return std::nullopt;
+  PluginCallScope scope = asTestDriver();
+  std::string bytes(static_cast<size_t>(std::max(0, datarefs_.getBytes(*d, nullptr, 0, 0))), '\0');
+  bytes.resize(static_cast<size_t>(std::max(0, datarefs_.getBytes(*d, bytes.data(), 0, static_cast<int>(bytes.size())))));
+  return bytes;
+}
+
+bool HeadlessHost::writeInt(const std::string& name, int value) {
+  Dataref* d = lookup(name);
+  if (!d) return false;
+  {
+    PluginCallScope scope = asTestDriver();
+    datarefs_.setInt(*d, value);
+  }
+  finishTopLevelCall();
+  return true;
+}
+
+bool HeadlessHost::writeFloat(const std::string& name, float value) {
+  Dataref* d = lookup(name);
+  if (!d) return false;
+  {
+    PluginCallScope scope = asTestDriver();
+    datarefs_.setFloat(*d, value);
+  }
+  finishTopLevelCall();
+  return true;
+}
+
+bool HeadlessHost::writeDouble(const std::string& name, double value) {
+  Dataref* d = lookup(name);
+  if (!d) return false;
+  {
+    PluginCallScope scope = asTestDriver();
+    datarefs_.setDouble(*d, value);
+  }
+  finishTopLevelCall();
+  return true;
+}
+
+bool HeadlessHost::writeInts(const std::string& name, int offset, const std::vector<int>& values) {
+  Dataref* d = lookup(name);
+  if (!d) return false;
+  {
+    PluginCallScope scope = asTestDriver();
+    datarefs_.setInts(*d, values.data(), offset, static_cast<int>(values.size()));
+  }
+  finishTopLevelCall();
+  return true;
+}
+
+bool HeadlessHost::writeFloats(const std::string& name, int offset, const std::vector<float>& values) {
+  Dataref* d = lookup(name);
+  if (!d) return false;
+  {
+    PluginCallScope scope = asTestDriver();
+    datarefs_.setFloats(*d, values.data(), offset, static_cast<int>(values.size()));
+  }
+  finishTopLevelCall();
+  return true;
+}
+
+bool HeadlessHost::writeBytes(const std::string& name, const std::string& bytes) {
+  Dataref* d = lookup(name);
+  if (!d) return false;
+  {
+    PluginCallScope scope = asTestDriver();
+    datarefs_.setBytes(*d, bytes.data(), 0, static_cast<int>(bytes.size()));
+  }
+  finishTopLevelCall();
+  return true;
+}
+
+MenuSelection HeadlessHost::selectMenuItem(const std::string& path) {
+  const MenuSelection result = menus_.select(path);
+  finishTopLevelCall();
+  return result;
+}
+
+std::optional<std::vector<MenuItemState>> HeadlessHost::menuItems(const std::string& path) {
+  return menus_.items(path);
+}
+
+std::optional<MenuItemState> HeadlessHost::menuItem(const std::string& path) { return menus_.itemState(path); }
+
+void HeadlessHost::sendMessage(int message, intptr_t param) {
+  loader_.broadcast(kSimulatorId, message, reinterpret_cast<void*>(param));
+  finishTopLevelCall();
+}
+
+void HeadlessHost::setAircraftPath(const std::string& acf_path) { options_.aircraft.acf_path = acf_path; }
+
+void HeadlessHost::setAircraft(const AircraftDescription& description) {
+  options_.aircraft = description;
+  aircraft_.apply(description);
+}
+
+LoadResult HeadlessHost::loadPlugin(const std::string& xpl_path) {
+  LoadResult result = loader_.load(xpl_path);
+  finishTopLevelCall();
+  return result;
+}
+
+std::string HeadlessHost::pluginPath(const std::string& name) const {
+  return (options_.root / "Resources" / "plugins" / name / "lin_x64" / (name + ".xpl")).string();
+}
+
+std::vector<std::string> HeadlessHost::unloadPlugin(int id) { return loader_.unload(id); }
+
+std::vector<std::string> HeadlessHost::registeredBy(int plugin_id) {
+  std::vector<std::string> names = datarefs_.accessorsOwnedBy(plugin_id);
+  append(names, commands_.handlersOwnedBy(plugin_id));
+  append(names, loops_.ownedBy(plugin_id));
+  append(names, menus_.ownedBy(plugin_id));
+  append(names, windows_.ownedBy(plugin_id));
+  return names;
+}
+
+std::vector<std::string> HeadlessHost::removeEverythingOf(int plugin_id) {
+  std::vector<std::string> names = datarefs_.removeAccessorsOwnedBy(plugin_id);
+  append(names, commands_.removeHandlersOwnedBy(plugin_id));
+  append(names, loops_.removeOwnedBy(plugin_id));
+  append(names, menus_.removeOwnedBy(plugin_id));
+  append(names, windows_.removeOwnedBy(plugin_id));
+  return names;
+}
+
+void HeadlessHost::drawWindows() {
+  windows_.drawAll();
+  finishTopLevelCall();
+}
+
+std::string HeadlessHost::log() const {
+  std::lock_guard lock(log_mutex_);
+  return log_;
+}
+
+void HeadlessHost::debugString(const char* text) {
+  if (text == nullptr) return;
+  std::lock_guard lock(log_mutex_);
+  log_ += text;
+  if (log_file_.is_open()) log_file_ << text;
+}
+
+void HeadlessHost::setFeature(const std::string& name, bool enabled) {
+  if (enabled) features_.insert(name);
+  else features_.erase(name);
+}
+
+void HeadlessHost::requestReload() {
+  ++reload_requests_;
+  reload_pending_ = true;
+}
+
+std::string HeadlessHost::systemPath() const {
+  if (options_.root.empty()) return "";
+  std::string path = options_.root.string();
+  if (path.back() != '/') path += '/';
+  return path;
+}
+
+std::string HeadlessHost::prefsPath() const {
+  return (options_.root / "Output" / "preferences" / "X-Plane.prf").string();
+}
+
+}  // namespace aerolocution::host

@@ -1,0 +1,171 @@
+// The headless host: the simulator side of the plug-in interface on this machine, and the
+// C++ API that tests and the host program drive it with. One host is current at a time; the
+// host functions of the plug-in interface act on it.
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "aircraft_description.h"
+#include "command_table.h"
+#include "dataref_table.h"
+#include "flight_loop_scheduler.h"
+#include "frame_clock.h"
+#include "graphics_recorder.h"
+#include "menu_tree.h"
+#include "plugin_context.h"
+#include "plugin_loader.h"
+#include "simulated_aircraft.h"
+#include "window_registry.h"
+
+namespace aerolocution::host {
+
+struct HostOptions {
+  std::filesystem::path root;  // the simulator folder; empty: no Log.txt, relative paths
+  float frame_period = 1.0f / 60.0f;
+  AircraftDescription aircraft;
+  int xplane_version = 12000;
+  int xplm_version = 400;
+};
+
+struct CommandCounts {
+  int once = 0;
+  int begin = 0;
+  int end = 0;
+  int holds = 0;
+};
+
+class HeadlessHost {
+ public:
+  explicit HeadlessHost(HostOptions options = {});
+  ~HeadlessHost();
+  HeadlessHost(const HeadlessHost&) = delete;
+  HeadlessHost& operator=(const HeadlessHost&) = delete;
+
+  // The host the plug-in interface acts on: the newest living host, or a default one.
+  static HeadlessHost& current();
+
+  // Frames: each advances the clock by the frame period, moves the simulated aircraft,
+  // sends the continue phase of held commands and calls the flight loops that are due.
+  void runFrames(int count = 1);
+  // The same with a new frame period, kept for later frames too.
+  void runFrames(int count, float frame_period);
+  void runSeconds(double seconds);
+  const FrameClock& clock() const { return clock_; }
+
+  // Commands, as another plug-in would drive them. False for an unknown name.
+  bool commandOnce(const std::string& name);
+  bool pressCommand(const std::string& name);
+  bool releaseCommand(const std::string& name);
+  std::optional<CommandCounts> commandCounts(const std::string& name);
+  const std::deque<CommandCall>& commandLog() const { return commands_.calls(); }
+  void clearCommandLog() { commands_.clearCalls(); }
+  void defineCommand(const std::string& name, const std::string& description = "");
+  void setCreateCommandFails(bool fails) { commands_.refuse_create = fails; }
+
+  // Datarefs, read and written as another plug-in would. Empty or false for an unknown name.
+  void defineDataref(const std::string& name, int types, int array_size = 0);
+  int datarefTypes(const std::string& name);  // 0 when unknown
+  std::optional<int> readInt(const std::string& name);
+  std::optional<float> readFloat(const std::string& name);
+  std::optional<double> readDouble(const std::string& name);
+  std::optional<std::vector<int>> readInts(const std::string& name);
+  std::optional<std::vector<float>> readFloats(const std::string& name);
+  std::optional<std::string> readBytes(const std::string& name);
+  bool writeInt(const std::string& name, int value);
+  bool writeFloat(const std::string& name, float value);
+  bool writeDouble(const std::string& name, double value);
+  bool writeInts(const std::string& name, int offset, const std::vector<int>& values);
+  bool writeFloats(const std::string& name, int offset, const std::vector<float>& values);
+  bool writeBytes(const std::string& name, const std::string& bytes);
+
+  // Menus.
+  MenuSelection selectMenuItem(const std::string& path);
+  std::optional<std::vector<MenuItemState>> menuItems(const std::string& path = "");
+  std::optional<MenuItemState> menuItem(const std::string& path);
+
+  // Messages from the simulator to every enabled plug-in, e.g. (102, 0): user aircraft loaded.
+  void sendMessage(int message, intptr_t param);
+
+  // The user aircraft.
+  void setAircraftPath(const std::string& acf_path);
+  void setAircraft(const AircraftDescription& description);
+  SimulatedAircraft& aircraft() { return aircraft_; }
+
+  // Plug-ins from files; the in-process plug-in is code linked into this process.
+  LoadResult loadPlugin(const std::string& xpl_path);
+  // <root>/Resources/plugins/<name>/lin_x64/<name>.xpl, where the simulator looks for it.
+  std::string pluginPath(const std::string& name) const;
+  LoadResult loadPluginNamed(const std::string& name) { return loadPlugin(pluginPath(name)); }
+  std::vector<std::string> unloadPlugin(int id);
+  PluginLoader& plugins() { return loader_; }
+  void setInProcessPluginPath(const std::string& path) { loader_.setInProcessPath(path); }
+  // Names what a plug-in has registered right now (accessors, handlers, loops, menus, windows).
+  std::vector<std::string> registeredBy(int plugin_id);
+  int reloadRequests() const { return reload_requests_; }
+
+  // Windows and drawing.
+  std::vector<WindowState> windows() const { return windows_.list(); }
+  void drawWindows();
+  GraphicsRecorder& graphics() { return graphics_; }
+
+  // The log, as written since the host was built.
+  std::string log() const;
+  bool featureEnabled(const std::string& name) const { return features_.count(name) != 0; }
+
+  // Paths the host reports.
+  std::string systemPath() const;
+  std::string prefsPath() const;
+  const HostOptions& options() const { return options_; }
+
+  // For the plug-in interface layer.
+  DatarefTable& datarefs() { return datarefs_; }
+  CommandTable& commands() { return commands_; }
+  FlightLoopScheduler& loops() { return loops_; }
+  MenuTree& menus() { return menus_; }
+  WindowRegistry& windowRegistry() { return windows_; }
+  PluginContext& context() { return context_; }
+  void debugString(const char* text);
+  void setFeature(const std::string& name, bool enabled);
+  void requestReload();
+  // Removes everything a plug-in registered and names it.
+  std::vector<std::string> removeEverythingOf(int plugin_id);
+
+ private:
+  struct DefaultTag {};
+  HeadlessHost(HostOptions options, DefaultTag);
+  void finishTopLevelCall();
+  // Test API calls act as another plug-in would, through the interface's own rules.
+  PluginCallScope asTestDriver() { return PluginCallScope(context_, kTestDriverId); }
+  Dataref* lookup(const std::string& name);
+
+  HostOptions options_;
+  FrameClock clock_;
+  PluginContext context_;
+  DatarefTable datarefs_{context_};
+  CommandTable commands_{context_, clock_};
+  FlightLoopScheduler loops_{context_, clock_};
+  MenuTree menus_{context_};
+  WindowRegistry windows_{context_};
+  GraphicsRecorder graphics_;
+  SimulatedAircraft aircraft_;
+  PluginLoader loader_{*this};
+  std::set<std::string> features_;
+
+  mutable std::mutex log_mutex_;  // the plug-in's worker threads log too
+  std::string log_;
+  std::ofstream log_file_;
+
+  bool reload_pending_ = false;
+  int reload_requests_ = 0;
+  bool installed_ = false;
+  HeadlessHost* previous_ = nullptr;
+};
+
+}  // namespace aerolocution::host

@@ -1,0 +1,81 @@
+#include "window_registry.h"
+
+#include <algorithm>
+
+namespace aerolocution::host {
+
+XPLMWindowID WindowRegistry::create(const XPLMCreateWindow_t& params, int owner) {
+  const intptr_t id = next_id_++;
+  Window& w = windows_[id];
+  w.owner = owner;
+  w.params = params;
+  w.left = params.left;
+  w.top = params.top;
+  w.right = params.right;
+  w.bottom = params.bottom;
+  w.visible = params.visible != 0;
+  front_ = id;
+  return reinterpret_cast<XPLMWindowID>(id);
+}
+
+void WindowRegistry::destroy(XPLMWindowID id) {
+  const auto key = reinterpret_cast<intptr_t>(id);
+  windows_.erase(key);
+  if (focus_ == key) focus_ = 0;
+  if (front_ == key) front_ = 0;
+}
+
+Window* WindowRegistry::get(XPLMWindowID id) {
+  auto it = windows_.find(reinterpret_cast<intptr_t>(id));
+  return it == windows_.end() ? nullptr : &it->second;
+}
+
+void WindowRegistry::bringToFront(XPLMWindowID id) {
+  if (get(id)) front_ = reinterpret_cast<intptr_t>(id);
+}
+
+std::vector<WindowState> WindowRegistry::list() const {
+  std::vector<WindowState> states;
+  for (const auto& [id, w] : windows_)
+    states.push_back({reinterpret_cast<XPLMWindowID>(id), w.title, w.visible, w.left, w.top, w.right,
+                      w.bottom, w.params.decorateAsFloatingWindow, w.params.layer, focus_ == id});
+  return states;
+}
+
+void WindowRegistry::drawAll() {
+  std::vector<intptr_t> ids;
+  for (const auto& [id, w] : windows_)
+    if (w.visible && w.params.drawWindowFunc) ids.push_back(id);
+  for (intptr_t id : ids) {
+    auto it = windows_.find(id);  // an earlier draw may have closed it
+    if (it == windows_.end()) continue;
+    const auto draw = it->second.params.drawWindowFunc;
+    void* refcon = it->second.params.refcon;
+    PluginCallScope scope(context_, it->second.owner);
+    draw(reinterpret_cast<XPLMWindowID>(id), refcon);
+  }
+}
+
+std::vector<std::string> WindowRegistry::ownedBy(int owner) const {
+  std::vector<std::string> names;
+  for (const auto& [id, w] : windows_)
+    if (w.owner == owner) names.push_back("window \"" + w.title + "\"");
+  return names;
+}
+
+std::vector<std::string> WindowRegistry::removeOwnedBy(int owner) {
+  std::vector<std::string> left;
+  for (auto it = windows_.begin(); it != windows_.end();) {
+    if (it->second.owner != owner) {
+      ++it;
+      continue;
+    }
+    left.push_back("window \"" + it->second.title + "\"");
+    if (focus_ == it->first) focus_ = 0;
+    if (front_ == it->first) front_ = 0;
+    it = windows_.erase(it);
+  }
+  return left;
+}
+
+}  // namespace aerolocution::host
