@@ -1,12 +1,14 @@
 // The command-line program's "jsgf" and "parse" subcommands: what they print and their
 // exit status.
-#include "grammar_commands.h"
-
 #include <gtest/gtest.h>
 
 #include "command_grammar_support.h"
+#include "host/commands/subcommands.h"
 
 namespace {
+using aerolocution::host::runJsgfCommand;
+using aerolocution::host::runParseCommand;
+
 struct Outcome {
   int status;
   std::string out;
@@ -51,14 +53,27 @@ TEST(GrammarCommands, ParsePrintsEveryCommandOnALineOfItsOwn) {
   }
 }
 
+TEST(GrammarCommands, HelpGoesToStandardOutput) {
+  for (const auto& [subcommand, arguments] : std::vector<std::pair<int (*)(int, char**), std::vector<std::string>>>{
+           {runJsgfCommand, {"jsgf", "--help"}},
+           {runParseCommand, {"parse", "-h"}},
+       }) {
+    const Outcome result = run(subcommand, arguments);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_TRUE(result.out.starts_with("usage: aerolocution-host " + arguments[0])) << result.out;
+    EXPECT_EQ(result.err, "");
+  }
+}
+
 TEST(GrammarCommands, UsageErrorsExitWithTwo) {
   for (const auto& [subcommand, arguments] : std::vector<std::pair<int (*)(int, char**), std::vector<std::string>>>{
            {runJsgfCommand, {"jsgf", "extra"}},
+           {runJsgfCommand, {"jsgf", "--help", "extra"}},
            {runParseCommand, {"parse"}},
        }) {
     const Outcome result = run(subcommand, arguments);
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.out, "");
-    EXPECT_TRUE(result.err.starts_with("usage: aerolocution-host ")) << result.err;
+    EXPECT_TRUE(result.err.starts_with("usage: aerolocution-host " + arguments[0])) << result.err;
   }
 }
