@@ -1,10 +1,13 @@
-// One user-defined voice command, shared by the custom-command grammar and the commands
-// made from it (std::shared_ptr<CustomCommandRecord>). Its fields come with the
-// custom-commands file.
+// One user-defined voice command: a spoken phrase and the simulator command it fires.
+// Shared by the plug-in's list, the windows' copies, the custom-command grammar and the
+// commands made from it (std::shared_ptr<CustomCommandRecord>). Read from and written to
+// the custom-commands file by the plug-in core.
 #pragma once
 #include <string>
 
 struct CustomCommandRecord {
-  std::string speech;      // the spoken phrase, words separated by blanks
-  std::string xp_command;  // the simulator command that the phrase fires
+  // The phrase, words separated by single blanks; upper case when read from the file.
+  std::string speech;
+  // The simulator command to fire, as written (case kept).
+  std::string xp_command;
 };

@@ -1,0 +1,29 @@
+#include "plugin/dataref_float_convertable.h"
+
+#include "plugin/dataref.h"
+
+namespace {
+constexpr int number_types = xplmType_Int | xplmType_Float | xplmType_FloatArray | xplmType_IntArray;
+}
+
+DatarefFloatConvertable::DatarefFloatConvertable(std::string const& name) {
+  auto const [base, element] = splitDRNameIfArray(name);
+  index = element;
+  ref = XPLMFindDataRef(base.c_str());
+  if (!ref) throw DatarefMissingError(name);
+  types = XPLMGetDataRefTypes(ref);
+  if (!(types & number_types)) throw DatarefTypeError(name, types);
+}
+
+float DatarefFloatConvertable::get() const {
+  if (types & xplmType_Float) return XPLMGetDataf(ref);
+  if (types & xplmType_FloatArray) {
+    float value = 0;
+    XPLMGetDatavf(ref, &value, index, 1);
+    return value;
+  }
+  if (types & xplmType_Int) return static_cast<float>(XPLMGetDatai(ref));
+  int value = 0;
+  XPLMGetDatavi(ref, &value, index, 1);
+  return static_cast<float>(value);
+}

@@ -1,0 +1,12 @@
+#include "speech/hypothesis.h"
+
+std::vector<std::string> filterSegmentWords(std::vector<std::string> const& segments) {
+  std::vector<std::string> words;
+  for (std::string const& segment : segments) {
+    if (segment == "<sil>" || segment == "(NULL)") continue;
+    words.push_back(segment.substr(0, segment.find('_')));
+  }
+  return words;
+}
+
+double confidenceFromScore(std::optional<int> bestScore) { return bestScore ? *bestScore / -8000.0 : 0.0; }

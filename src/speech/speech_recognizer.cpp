@@ -1,0 +1,81 @@
+#include "speech/speech_recognizer.h"
+
+#include <pocketsphinx.h>
+#include <sphinxbase/fsg_model.h>
+#include <sphinxbase/jsgf.h>
+
+namespace {
+constexpr char const* kCommandSearch = "command";
+constexpr float kLanguageWeight = 6.5f;
+}  // namespace
+
+bool SpeechRecognizer::open(std::filesystem::path const& dataDir, std::string const& jsgf,
+                            SpeechDictionary const& dictionary) {
+  if (!setUpDecoder(dataDir)) return false;
+  if (!loadGrammar(jsgf, dictionary)) return false;
+  // Nothing selects this search on a command recognizer: a keyword file that cannot be
+  // made leaves it out.
+  return setUpKeywordSearch(false);
+}
+
+bool SpeechRecognizer::loadGrammar(std::string const& jsgf, SpeechDictionary const& dictionary) {
+  if (decoder == nullptr) return false;
+  addWords(dictionary);
+  return createFSGFromJSGF(jsgf, kCommandSearch);
+}
+
+bool SpeechRecognizer::createFSGFromJSGF(std::string const& jsgf, char const* name) {
+  jsgf_t* grammar = jsgf_parse_string(jsgf.c_str(), nullptr);
+  if (grammar == nullptr) {
+    log << "Error parsing JSGF grammar." << std::endl;
+    return false;
+  }
+  jsgf_rule_t* rule = jsgf_get_public_rule(grammar);
+  if (rule == nullptr) {
+    log << "Error getting first public JSGF rule" << std::endl;
+    jsgf_grammar_free(grammar);
+    return false;
+  }
+  fsg_model_t* fsg = jsgf_build_fsg(grammar, rule, ps_get_logmath(decoder), kLanguageWeight);
+  jsgf_grammar_free(grammar);
+  if (fsg == nullptr) {
+    log << "Error building FSG from JSGF" << std::endl;
+    return false;
+  }
+  bool const installed = ps_set_fsg(decoder, name, fsg) == 0;
+  // The decoder keeps its own reference when it took the grammar.
+  fsg_model_free(fsg);
+  if (!installed) {
+    log << "Error creating \"" << name << "\" fsg." << std::endl;
+    return false;
+  }
+  return true;
+}
+
+void SpeechRecognizer::recognizeCommandIncrementBegin() { beginUtterance(kCommandSearch); }
+
+Hypothesis SpeechRecognizer::recognizeCommandIncrement(std::vector<short> const& samples) {
+  processSamples(samples, false);
+  return bestHypothesisOut();
+}
+
+Hypothesis SpeechRecognizer::recognizeCommandIncrementEnd() {
+  endUtterance();
+  return bestHypothesisOut();
+}
+
+Hypothesis SpeechRecognizer::recognizeCommandFull(std::vector<short> const& samples) {
+  beginUtterance(kCommandSearch);
+  processSamples(samples, true);
+  endUtterance();
+  return bestHypothesisOut();
+}
+
+Hypothesis SpeechRecognizer::bestHypothesisOut() {
+  Hypothesis hypothesis;
+  hypothesis.words = filterSegmentWords(segmentWords());
+  int32 score = 0;
+  bool const hasHypothesis = decoder != nullptr && ps_get_hyp(decoder, &score) != nullptr;
+  hypothesis.confidence = confidenceFromScore(hasHypothesis ? std::optional<int>(score) : std::nullopt);
+  return hypothesis;
+}

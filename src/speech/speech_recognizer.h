@@ -1,0 +1,25 @@
+// Decodes command utterances against the plug-in's grammar, compiled from JSGF text into
+// the decoder's finite-state-grammar search "command".
+#pragma once
+
+#include <string>
+
+#include "speech/hypothesis.h"
+#include "speech/speech_recognizer_common.h"
+
+class SpeechRecognizer : public SpeechRecognizerCommon {
+ public:
+  using SpeechRecognizerCommon::SpeechRecognizerCommon;
+  ~SpeechRecognizer() override = default;
+
+  bool open(std::filesystem::path const& dataDir, std::string const& jsgf, SpeechDictionary const& dictionary);
+  // Replaces the "command" search; on failure the previous one stays.
+  bool loadGrammar(std::string const& jsgf, SpeechDictionary const& dictionary);
+  bool createFSGFromJSGF(std::string const& jsgf, char const* name);
+
+  void recognizeCommandIncrementBegin();
+  Hypothesis recognizeCommandIncrement(std::vector<short> const& samples);
+  Hypothesis recognizeCommandIncrementEnd();
+  Hypothesis recognizeCommandFull(std::vector<short> const& samples);
+  Hypothesis bestHypothesisOut();
+};

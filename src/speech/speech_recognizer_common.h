@@ -1,0 +1,57 @@
+// The pocketsphinx decoder shared by the wake-word and the command recognizers: its
+// configuration, its words, and the speech library's log routed into ours.
+#pragma once
+
+#include <cstdarg>
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "speech/speech_dictionary.h"
+
+struct cmd_ln_s;
+struct ps_decoder_s;
+
+class SpeechRecognizerCommon {
+ public:
+  // The acoustic model folder inside the plug-in's data folder.
+  static constexpr char const* kModelFolder = "cmusphinx-en-us-5.2";
+
+  explicit SpeechRecognizerCommon(std::ostream& log) : log(log) {}
+  SpeechRecognizerCommon(SpeechRecognizerCommon const&) = delete;
+  SpeechRecognizerCommon& operator=(SpeechRecognizerCommon const&) = delete;
+  virtual ~SpeechRecognizerCommon();
+
+  bool isOpen() const { return decoder != nullptr; }
+
+  // The speech library's error callback: warnings and worse become "Recog:" lines of the
+  // log stream given as user data.
+  static void sr_pocketsphinx_log(void* userData, int level, char const* format, ...);
+  static void logLibraryMessage(std::ostream* log, int level, char const* format, std::va_list arguments);
+
+ protected:
+  // Creates the decoder on the model of `dataDir`, with no language model and no
+  // dictionary of the library's own: every word comes from our dictionaries.
+  bool setUpDecoder(std::filesystem::path const& dataDir);
+  // Gives the decoder every word of the dictionary it does not know yet.
+  void addWords(SpeechDictionary const& dictionary);
+  // Sets up the "keyword" search from a fresh keyword-list file. `required`: a file that
+  // cannot be made fails the set-up; otherwise the search is left out and the open goes on.
+  bool setUpKeywordSearch(bool required);
+
+  // Selects a search and starts an utterance, first ending one left open.
+  void beginUtterance(char const* search);
+  void processSamples(std::vector<short> const& samples, bool fullUtterance);
+  void endUtterance();
+  // The words of the current hypothesis's segments, as the decoder reports them.
+  std::vector<std::string> segmentWords();
+
+  std::ostream& log;
+  ps_decoder_s* decoder = nullptr;
+  cmd_ln_s* config = nullptr;
+
+ private:
+  bool utteranceOpen = false;
+  bool hookInstalled = false;
+};

@@ -1,0 +1,100 @@
+#include "speech/utterance_capture.h"
+
+#include "speech/audio_analysis.h"
+
+UtteranceCapture::UtteranceCapture(FVAD& detector, KeywordSpotter& keywords,
+                                   SynchronizedQueue<TentativeSpeechInput>& tentativeQueue,
+                                   SynchronizedQueue<FinalSpeechInput>& finalQueue,
+                                   SynchronizedQueue<AudioResult>& audioResultQueue)
+    : detector(detector),
+      keywords(keywords),
+      tentativeQueue(tentativeQueue),
+      finalQueue(finalQueue),
+      audioResultQueue(audioResultQueue) {}
+
+void UtteranceCapture::processAudioBasics(std::vector<short> const& samples) {
+  if (samples.empty()) return;
+  voice = detector.detect(samples);
+  level = computeVolumeForWindow(samples);
+}
+
+void UtteranceCapture::postReport() {
+  VadState const vad = muted ? VadState::Muted : voice ? VadState::Voice : VadState::Silence;
+  audioResultQueue.push(AudioResult{state, level, vad});
+}
+
+void UtteranceCapture::processAudio(RecognizerInput const& input) {
+  processAudioBasics(input.samples);
+
+  bool startsCapture = false;
+  switch (input.type) {
+    case RecognizerInputType::StartRecording:
+      pushToTalk = true;
+      startsCapture = state != RecognizerState::CommandCapture;
+      break;
+    case RecognizerInputType::StopRecording:
+      pushToTalk = false;
+      break;
+    case RecognizerInputType::ListenForKeywordOn:
+      listenForKeyword = true;
+      break;
+    case RecognizerInputType::ListenForKeywordOff:
+      listenForKeyword = false;
+      if (state == RecognizerState::CommandCapture) state = RecognizerState::Idle;  // abandoned
+      break;
+    default:
+      break;
+  }
+
+  bool const ended = state != RecognizerState::Idle && !pushToTalk && !voice;
+
+  switch (state) {
+    case RecognizerState::Idle:
+      utterance.clear();
+      keywordSpotted = false;
+      if (voice && listenForKeyword) {
+        // This buffer started the phase: it is neither searched nor kept.
+        keywords.recognizeKeywordIncrementBegin();
+        state = RecognizerState::Keyword;
+      } else if (startsCapture) {
+        tentativeQueue.push(TentativeSpeechInput{input.sequence, TentativeSpeechInputType::Begin, {}});
+        state = RecognizerState::CommandCapture;
+      }
+      break;
+
+    case RecognizerState::Keyword:
+      if (!ended) {
+        keywordSpotted = keywords.recognizeKeywordIncrement(input.samples);
+        utterance.insert(utterance.end(), input.samples.begin(), input.samples.end());
+      }
+      if (ended) {
+        keywords.recognizeKeywordIncrementEnd();
+        state = RecognizerState::Idle;
+      } else if (keywordSpotted || startsCapture) {
+        keywords.recognizeKeywordIncrementEnd();
+        state = RecognizerState::CommandCapture;
+        postReport();
+        // The capture starts with everything heard since the phase began, wake word included.
+        tentativeQueue.push(TentativeSpeechInput{input.sequence, TentativeSpeechInputType::Begin, {}});
+        tentativeQueue.push(TentativeSpeechInput{input.sequence, TentativeSpeechInputType::Samples, utterance});
+        return;
+      }
+      break;
+
+    case RecognizerState::CommandCapture:
+      if (ended) {
+        // The end's tentative result is numbered one less, so the final result counts as newer.
+        tentativeQueue.push(TentativeSpeechInput{input.sequence - 1, TentativeSpeechInputType::End, {}});
+        state = RecognizerState::Idle;
+        postReport();
+        fadeWindow(utterance);
+        finalQueue.push(FinalSpeechInput{input.sequence, FinalSpeechInputType::Utterance, std::move(utterance)});
+        utterance.clear();
+        return;
+      }
+      tentativeQueue.push(TentativeSpeechInput{input.sequence, TentativeSpeechInputType::Samples, input.samples});
+      utterance.insert(utterance.end(), input.samples.begin(), input.samples.end());
+      break;
+  }
+  postReport();
+}

@@ -1,0 +1,47 @@
+// The audio worker's handling of each input: level and voice of the buffer, push-to-talk and
+// wake word, and the capture state machine (idle, keyword, command) that cuts utterances
+// and hands them to the tentative and final workers. Runs on the audio worker only.
+#pragma once
+
+#include <vector>
+
+#include "speech/fvad.h"
+#include "speech/keyword_spotter.h"
+#include "speech/recognition_messages.h"
+#include "speech/synchronized_queue.h"
+
+class UtteranceCapture {
+ public:
+  UtteranceCapture(FVAD& detector, KeywordSpotter& keywords, SynchronizedQueue<TentativeSpeechInput>& tentativeQueue,
+                   SynchronizedQueue<FinalSpeechInput>& finalQueue, SynchronizedQueue<AudioResult>& audioResultQueue);
+
+  // Handles one input of any kind but Quit and posts exactly one report.
+  void processAudio(RecognizerInput const& input);
+  // Detector and level for one buffer; a buffer without samples changes neither.
+  void processAudioBasics(std::vector<short> const& samples);
+
+  RecognizerState getState() const { return state; }
+  bool hasVoice() const { return voice; }
+  double getLevel() const { return level; }
+  bool isPushToTalk() const { return pushToTalk; }
+  bool isListeningForKeyword() const { return listenForKeyword; }
+  std::vector<short> const& getUtterance() const { return utterance; }
+
+ private:
+  void postReport();
+
+  FVAD& detector;
+  KeywordSpotter& keywords;
+  SynchronizedQueue<TentativeSpeechInput>& tentativeQueue;
+  SynchronizedQueue<FinalSpeechInput>& finalQueue;
+  SynchronizedQueue<AudioResult>& audioResultQueue;
+
+  RecognizerState state = RecognizerState::Idle;
+  std::vector<short> utterance;  // audio since the keyword phase or the capture began
+  bool voice = false;            // detector answer for the last buffer with samples
+  bool muted = false;            // reported as Muted; no input sets it
+  bool pushToTalk = false;
+  bool listenForKeyword = true;
+  bool keywordSpotted = false;
+  double level = 0.0;  // dBFS of the last buffer with samples
+};

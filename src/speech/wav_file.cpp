@@ -1,0 +1,86 @@
+#include "speech/wav_file.h"
+
+#include <cstring>
+#include <fstream>
+
+namespace {
+constexpr std::int32_t kHeaderBytesAfterRiffSize = 36;
+}
+
+ValueOrError<Unit> check_wav_header(waveheader_t& header, int expectedSampleRate) {
+  using Result = ValueOrError<Unit>;
+  if (header.bitsPerSample != 16)
+    return Result::failure("Input audio file has " + std::to_string(header.bitsPerSample) +
+                           " bits per sample instead of 16");
+  if (header.audioFormat != 1)
+    return Result::failure("Input audio file has compression " + std::to_string(header.audioFormat) +
+                           " and not required PCM");
+  if (header.channels != 1)
+    return Result::failure("Input audio file has " + std::to_string(header.channels) +
+                           " channels, expected single channel mono");
+  if (static_cast<long long>(header.sampleRate) != expectedSampleRate)
+    return Result::failure("Input audio file has sample rate " + std::to_string(header.sampleRate) +
+                           ", but decoder expects " + std::to_string(expectedSampleRate));
+  return Result::success({});
+}
+
+ValueOrError<std::vector<short>> loadWav(std::filesystem::path const& path) {
+  using Result = ValueOrError<std::vector<short>>;
+  std::string const name = path.string();
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return Result::failure("Failed to open file " + name + " for reading");
+
+  waveheader_t header{};
+  if (!file.read(reinterpret_cast<char*>(&header), sizeof header))
+    return Result::failure("Failed read header from file " + name);
+
+  auto checked = check_wav_header(header, kWavSampleRate);
+  if (!checked) return Result::failure("Failed to process file " + name + ": " + checked.error());
+  // The samples are counted from the RIFF size in whole frames of two bytes: any other
+  // frame size would read past the samples, and a size below the header's is no count.
+  if (header.blockAlign != sizeof(short))
+    return Result::failure("Failed to process file " + name + ": Input audio file has block align " +
+                           std::to_string(header.blockAlign) + " instead of 2");
+  if (header.riffSize < kHeaderBytesAfterRiffSize)
+    return Result::failure("Failed to process file " + name + ": Input audio file has RIFF size " +
+                           std::to_string(header.riffSize) + ", less than its header");
+
+  std::size_t const count = static_cast<std::size_t>(header.riffSize - kHeaderBytesAfterRiffSize) / header.blockAlign;
+  std::string const truncated = "Failed to read sample data from file " + name + ". Maybe file is truncated?";
+  // Compare with what the file holds before allocating, so a false count costs nothing.
+  std::streampos const start = file.tellg();
+  file.seekg(0, std::ios::end);
+  std::streamoff const available = file.tellg() - start;
+  file.seekg(start);
+  if (!file || available < static_cast<std::streamoff>(count * header.blockAlign)) return Result::failure(truncated);
+
+  std::vector<short> samples(count);
+  if (!file.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(count * header.blockAlign)))
+    return Result::failure(truncated);
+  return Result::success(std::move(samples));
+}
+
+bool writeWav(std::filesystem::path const& path, std::vector<short> const& samples) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  if (!file) return false;
+  auto const dataBytes = static_cast<std::uint32_t>(samples.size() * sizeof(short)) & ~std::uint32_t{1};
+  waveheader_t header{};
+  std::memcpy(header.chunkTag, "RIFF", 4);
+  header.riffSize = static_cast<std::int32_t>(dataBytes + kHeaderBytesAfterRiffSize);
+  std::memcpy(header.formTag, "WAVE", 4);
+  std::memcpy(header.formatTag, "fmt ", 4);
+  header.formatSize = 16;
+  header.audioFormat = 1;
+  header.channels = 1;
+  header.sampleRate = kWavSampleRate;
+  header.byteRate = kWavSampleRate * sizeof(short);
+  header.blockAlign = sizeof(short);
+  header.bitsPerSample = 16;
+  std::memcpy(header.dataTag, "data", 4);
+  header.dataSize = dataBytes;
+  file.write(reinterpret_cast<char const*>(&header), sizeof header);
+  file.write(reinterpret_cast<char const*>(samples.data()),
+             static_cast<std::streamsize>(samples.size() * sizeof(short)));
+  file.close();
+  return !file.fail();
+}

@@ -1,0 +1,225 @@
+#include "plugin/plugin_options.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "plugin/json_get.h"
+#include "temporary_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr char const* default_file_text =
+    "{\"debug\": false, \"debug_command_window_open\": false, \"feedback_headset_enabled\": true, "
+    "\"feedback_text_enabled\": true, \"listen_for_keyword\": false, \"readback_enabled\": true, "
+    "\"speech_speed\": 1, \"speech_voice\": \"default\", \"speech_volume\": 1}";
+
+class PluginOptionsTest : public ::testing::Test {
+ protected:
+  fs::path settingsPath() const { return PluginOptions::getPrefsPath(prefs.path()); }
+  void writeSettings(std::string const& text) const { writeFile(settingsPath(), text); }
+
+  TemporaryFolder prefs;
+  std::ostringstream log;
+};
+
+void expectDefaults(PluginOptions const& options) {
+  EXPECT_TRUE(options.feedback_headset_enabled);
+  EXPECT_TRUE(options.feedback_text_enabled);
+  EXPECT_TRUE(options.readback_enabled);
+  EXPECT_FALSE(options.debug);
+  EXPECT_FALSE(options.debug_command_window_open);
+  EXPECT_FALSE(options.listen_for_keyword);
+  EXPECT_EQ(options.speech_volume, 1.0f);
+  EXPECT_EQ(options.speech_speed, 1.0f);
+  EXPECT_EQ(options.speech_voice, "default");
+}
+
+TEST_F(PluginOptionsTest, MissingFileGivesDefaultsAndSavingWritesEveryKey) {
+  PluginOptions options(log, prefs.path());
+  expectDefaults(options);
+  EXPECT_EQ(log.str(), "Failed to open properties file: " + settingsPath().string() + "\n");
+
+  log.str("");
+  ASSERT_TRUE(options.saveOptions());
+  EXPECT_EQ(readFile(settingsPath()), default_file_text);
+  EXPECT_EQ(log.str(), "Wrote properties file: " + settingsPath().string() + "\n");
+}
+
+struct MalformedCase {
+  char const* name;
+  char const* content;
+  char const* log_start;
+};
+void PrintTo(MalformedCase const& c, std::ostream* out) { *out << c.name; }
+
+class MalformedSettingsTest : public PluginOptionsTest,
+                              public ::testing::WithParamInterface<MalformedCase> {};
+
+TEST_P(MalformedSettingsTest, GivesDefaultsWithoutThrowing) {
+  writeSettings(GetParam().content);
+  PluginOptions options(log, prefs.path());
+  expectDefaults(options);
+  EXPECT_EQ(log.str().rfind(GetParam().log_start, 0), 0u) << log.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, MalformedSettingsTest,
+    ::testing::Values(
+        MalformedCase{"Array", "[true, 1, \"debug\"]", "Read properties file: "},
+        MalformedCase{"Null", "null", "Failed to parse plugin options: \n"},
+        MalformedCase{"Empty", "", "Failed to parse plugin options: "},
+        MalformedCase{"Truncated", "{\"debug\": tru", "Failed to parse plugin options: "},
+        MalformedCase{"Binary", "\x89PNG\r\n\x1a\n\xff\xfe", "Failed to parse plugin options: "},
+        MalformedCase{"TrailingText", "{\"debug\": true} trailing", "Failed to parse plugin options: "},
+        MalformedCase{"WrongTypes", "{\"debug\": 1, \"readback_enabled\": \"yes\", \"speech_volume\": \"0.5\", "
+                      "\"speech_speed\": [2], \"speech_voice\": 7, \"listen_for_keyword\": null, "
+                      "\"feedback_text_enabled\": {}}",
+                      "Read properties file: "},
+        MalformedCase{"CapitalTrue", "{\"debug\": \"TRUE\", \"feedback_headset_enabled\": \"False\"}",
+                      "Read properties file: "}),
+    [](auto const& info) { return std::string(info.param.name); });
+
+TEST_F(PluginOptionsTest, DebugAcceptsTheStringTrue) {
+  writeSettings(R"({"debug": "true", "readback_enabled": "false", "other": 5})");
+  PluginOptions options(log, prefs.path());
+  EXPECT_TRUE(options.debug);
+  EXPECT_FALSE(options.readback_enabled);
+  EXPECT_EQ(log.str(), "Read properties file: " + settingsPath().string() + "\n");
+}
+
+TEST_F(PluginOptionsTest, EveryKeyRoundTrips) {
+  PluginOptions written(log, prefs.path());
+  written.feedback_headset_enabled = false;
+  written.feedback_text_enabled = false;
+  written.readback_enabled = false;
+  written.debug = true;
+  written.debug_command_window_open = true;
+  written.listen_for_keyword = true;
+  written.speech_volume = 0.8f;
+  written.speech_speed = 1.75f;
+  written.speech_voice = "com.example.voice \"Ann\" \\ \xc3\xa9";
+  ASSERT_TRUE(written.saveOptions());
+
+  PluginOptions read(log, prefs.path());
+  EXPECT_FALSE(read.feedback_headset_enabled);
+  EXPECT_FALSE(read.feedback_text_enabled);
+  EXPECT_FALSE(read.readback_enabled);
+  EXPECT_TRUE(read.debug);
+  EXPECT_TRUE(read.debug_command_window_open);
+  EXPECT_TRUE(read.listen_for_keyword);
+  EXPECT_EQ(read.speech_volume, 0.8f);
+  EXPECT_EQ(read.speech_speed, 1.75f);
+  EXPECT_EQ(read.speech_voice, written.speech_voice);
+}
+
+TEST_F(PluginOptionsTest, FloatsAreWrittenWithSeventeenDigits) {
+  writeSettings(R"({"speech_volume": 0.5, "speech_speed": 0.8})");
+  PluginOptions options(log, prefs.path());
+  ASSERT_TRUE(options.saveOptions());
+  auto const text = readFile(settingsPath());
+  EXPECT_NE(text.find("\"speech_volume\": 0.5}"), std::string::npos) << text;
+  EXPECT_NE(text.find("\"speech_speed\": 0.80000001192092896, "), std::string::npos) << text;
+}
+
+TEST_F(PluginOptionsTest, InvalidUtf8IsReplacedWhenWriting) {
+  PluginOptions options(log, prefs.path());
+  options.speech_voice = "bad \xff\xfe voice";
+  ASSERT_TRUE(options.saveOptions());
+  PluginOptions read(log, prefs.path());
+  EXPECT_EQ(read.speech_voice, "bad \xef\xbf\xbd\xef\xbf\xbd voice");
+}
+
+TEST_F(PluginOptionsTest, FailedWriteKeepsThePreviousFile) {
+  writeSettings(default_file_text);
+  PluginOptions options(log, prefs.path());
+  options.speech_voice = std::string(4096, 'v');
+  log.str("");
+  {
+    FileSizeLimit limit(1024);
+    EXPECT_FALSE(options.saveOptions());
+  }
+  EXPECT_EQ(log.str(), "Failed to open properties file: " + settingsPath().string() + "\n");
+  EXPECT_EQ(readFile(settingsPath()), default_file_text);
+  EXPECT_EQ(std::distance(fs::directory_iterator(prefs.path()), fs::directory_iterator()), 1)
+      << "no temporary file is left behind";
+}
+
+TEST_F(PluginOptionsTest, MissingFolderFailsToSave) {
+  PluginOptions options(log, prefs.path() / "missing");
+  log.str("");
+  EXPECT_FALSE(options.saveOptions());
+  EXPECT_EQ(log.str(), "Failed to open properties file: " +
+                           (prefs.path() / "missing" / "aerolocution.json").string() + "\n");
+}
+
+class PrefsFileMoveTest : public ::testing::Test {
+ protected:
+  TemporaryFolder root;
+  fs::path simulator = root.path() / "X-Plane \"12\" & more";
+  fs::path prefs = simulator / "Output" / "preferences";
+  fs::path oldPath = simulator / "aerolocution.settings";
+  fs::path newPath = prefs / "aerolocution.json";
+  std::ostringstream log;
+  void SetUp() override { fs::create_directories(prefs); }
+};
+
+TEST_F(PrefsFileMoveTest, OldFileIsMovedOnceWithQuotedPathsInTheLog) {
+  writeFile(oldPath, R"({"debug": true})");
+  updatePrefsFileLocation(simulator, prefs, log);
+  EXPECT_FALSE(fs::exists(oldPath));
+  EXPECT_EQ(readFile(newPath), R"({"debug": true})");
+  std::string const quotedOld = "\"" + root.path().string() + "/X-Plane &\"12&\" && more/aerolocution.settings\"";
+  std::string const quotedNew =
+      "\"" + root.path().string() + "/X-Plane &\"12&\" && more/Output/preferences/aerolocution.json\"";
+  EXPECT_EQ(log.str(), "Moved existing preferences file from " + quotedOld + " to " + quotedNew + "\n");
+
+  // An old file that turns up again is left alone: the settings in place win.
+  writeFile(oldPath, R"({"debug": false})");
+  log.str("");
+  updatePrefsFileLocation(simulator, prefs, log);
+  EXPECT_TRUE(fs::exists(oldPath));
+  EXPECT_EQ(readFile(newPath), R"({"debug": true})");
+  EXPECT_EQ(log.str(), "");
+  EXPECT_TRUE(PluginOptions(log, prefs).debug);
+}
+
+TEST_F(PrefsFileMoveTest, NothingToMoveLogsNothing) {
+  updatePrefsFileLocation(simulator, prefs, log);
+  EXPECT_FALSE(fs::exists(newPath));
+  EXPECT_EQ(log.str(), "");
+}
+
+TEST_F(PrefsFileMoveTest, FailedMoveIsLoggedAndDefaultsApply) {
+  writeFile(oldPath, R"({"debug": true})");
+  fs::path const missingPrefs = prefs / "missing";
+  updatePrefsFileLocation(simulator, missingPrefs, log);
+  EXPECT_TRUE(fs::exists(oldPath));
+  EXPECT_EQ(log.str().rfind("Error moving preferences file from \"", 0), 0u) << log.str();
+  EXPECT_NE(log.str().find("/missing/aerolocution.json\". Error: "), std::string::npos) << log.str();
+  EXPECT_FALSE(PluginOptions(log, missingPrefs).debug);
+}
+
+TEST(JsonGetTest, ReadsEachTypeOrGivesTheDefault) {
+  auto const json = nlohmann::json::parse(R"({
+    "half": 2.5, "three_half": 3.5, "negative": -1.5, "big": 4294967297, "whole": 7,
+    "text": "words", "true_text": "true", "number_text": "1", "nothing": null, "flag": false})");
+  EXPECT_EQ(json_get(json, "half", -9), 2);
+  EXPECT_EQ(json_get(json, "three_half", -9), 4);
+  EXPECT_EQ(json_get(json, "negative", -9), -2);
+  EXPECT_EQ(json_get(json, "big", 0u), 1u);
+  EXPECT_EQ(json_get(json, "whole", 0.0f), 7.0f);
+  EXPECT_EQ(json_get(json, "number_text", -9), -9);
+  EXPECT_EQ(json_get(json, "number_text", 0.5f), 0.5f);
+  EXPECT_EQ(json_get<std::string>(json, "text", "d"), "words");
+  EXPECT_EQ(json_get<std::string>(json, "whole", "d"), "d");
+  EXPECT_EQ(json_get(json, "true_text", false), true);
+  EXPECT_EQ(json_get(json, "flag", true), false);
+  EXPECT_EQ(json_get(json, "nothing", true), true);
+  EXPECT_EQ(json_get(json, "absent", 3), 3);
+  EXPECT_EQ(json_get(nlohmann::json::array({1, 2}), "half", 3), 3);
+  EXPECT_EQ(json_get(nlohmann::json(5), "half", 3), 3);
+}
+}  // namespace

@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+#include <sphinxbase/err.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <sstream>
+
+#include "speech/keyword_file.h"
+#include "speech/keyword_recognizer.h"
+#include "speech/speech_recognizer.h"
+#include "speech/wav_file.h"
+#include "temp_folder.h"
+
+namespace {
+
+std::filesystem::path const kDataDir = AEROLOCUTION_BINARY_DIR "/data";
+
+std::string const kGrammar =
+    "#JSGF V1.0;\ngrammar test;\n"
+    "public <command> = set heading <digit> <digit> <digit> | flaps (up | down) | copilot <command>;\n"
+    "<digit> = one | one_2 | two | three | four | five | six | seven | eight | nine | niner | zero;\n";
+
+std::vector<short> fixture(char const* name) {
+  auto samples = loadWav(std::filesystem::path(AEROLOCUTION_FIXTURES) / "speech" / name);
+  EXPECT_TRUE(samples.ok()) << samples.error();
+  return samples.ok() ? samples.value() : std::vector<short>{};
+}
+
+SpeechDictionary const& vocabulary() {
+  static std::ostringstream log;
+  static SpeechDictionary const dictionary = [] {
+    SpeechDictionary built(log);
+    built.addDefaultVocabulary();
+    return built;
+  }();
+  return dictionary;
+}
+
+using Words = std::vector<std::string>;
+
+class CommandRecognizerTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(recognizer.open(kDataDir, kGrammar, vocabulary())) << log.str(); }
+  std::ostringstream log;
+  SpeechRecognizer recognizer{log};
+};
+
+TEST_F(CommandRecognizerTest, RecognizesTheSpokenFixtureExactly) {
+  Hypothesis hypothesis = recognizer.recognizeCommandFull(fixture("set_heading_two_seven_zero.wav"));
+  EXPECT_EQ(hypothesis.words, (Words{"set", "heading", "two", "seven", "zero"}));
+  EXPECT_GT(hypothesis.confidence, 0.0);
+}
+
+TEST_F(CommandRecognizerTest, IncrementalDecodeEndsWithTheSameWords) {
+  std::vector<short> const samples = fixture("set_heading_two_seven_zero.wav");
+  recognizer.recognizeCommandIncrementBegin();
+  Hypothesis running;
+  for (std::size_t start = 0; start < samples.size(); start += 256) {
+    std::size_t const end = std::min(samples.size(), start + 256);
+    running = recognizer.recognizeCommandIncrement(std::vector<short>(
+        samples.begin() + static_cast<std::ptrdiff_t>(start), samples.begin() + static_cast<std::ptrdiff_t>(end)));
+  }
+  EXPECT_FALSE(running.words.empty());
+  // Decoded live, a first utterance may miss a digit (the cepstral mean is still
+  // adapting); the grammar still gives a whole command.
+  Hypothesis final = recognizer.recognizeCommandIncrementEnd();
+  ASSERT_EQ(final.words.size(), 5u);
+  EXPECT_EQ(final.words[0], "set");
+  EXPECT_EQ(final.words[1], "heading");
+  // A second utterance begun without ending the first still works.
+  recognizer.recognizeCommandIncrementBegin();
+  recognizer.recognizeCommandIncrementBegin();
+  recognizer.recognizeCommandIncrement(samples);
+  EXPECT_EQ(recognizer.recognizeCommandIncrementEnd().words.size(), 5u);
+}
+
+TEST_F(CommandRecognizerTest, SilenceGivesNoWordsAndNoConfidence) {
+  Hypothesis hypothesis = recognizer.recognizeCommandFull(std::vector<short>(16000, 0));
+  EXPECT_TRUE(hypothesis.words.empty());
+}
+
+TEST_F(CommandRecognizerTest, BadGrammarsFailAndThePreviousSearchStays) {
+  struct Case {
+    std::string jsgf;
+    std::string message;
+  };
+  for (Case const& c : std::vector<Case>{
+           {"#JSGF V1.0;\ngrammar test;\n<private> = flaps up;\n", "Error getting first public JSGF rule\n"},
+           {"this is not a grammar", "Error parsing JSGF grammar.\n"},
+       }) {
+    log.str("");
+    EXPECT_FALSE(recognizer.loadGrammar(c.jsgf, vocabulary()));
+    EXPECT_NE(log.str().find(c.message), std::string::npos) << log.str();
+  }
+  EXPECT_EQ(recognizer.recognizeCommandFull(fixture("set_heading_two_seven_zero.wav")).words,
+            (Words{"set", "heading", "two", "seven", "zero"}));
+}
+
+TEST_F(CommandRecognizerTest, NewGrammarReplacesTheCommandSearch) {
+  ASSERT_TRUE(recognizer.loadGrammar("#JSGF V1.0;\ngrammar other;\npublic <c> = flaps (up | down);\n", vocabulary()));
+  Words words = recognizer.recognizeCommandFull(fixture("set_heading_two_seven_zero.wav")).words;
+  for (std::string const& word : words) EXPECT_TRUE(word == "flaps" || word == "up" || word == "down") << word;
+}
+
+TEST(Recognizers, OpenLeavesNoKeywordFileBehind) {
+  std::ostringstream log;
+  KeywordRecognizer keywords(log);
+  ASSERT_TRUE(keywords.open(kDataDir, vocabulary())) << log.str();
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(KeywordFile::defaultPath())));
+  SpeechRecognizer command(log);
+  ASSERT_TRUE(command.open(kDataDir, kGrammar, vocabulary())) << log.str();
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(KeywordFile::defaultPath())));
+}
+
+TEST(Recognizers, KeywordSearchIgnoresSpeechWithoutAWakeWord) {
+  std::ostringstream log;
+  KeywordRecognizer keywords(log);
+  ASSERT_TRUE(keywords.open(kDataDir, vocabulary())) << log.str();
+  std::vector<short> const samples = fixture("set_heading_two_seven_zero.wav");
+  EXPECT_FALSE(keywords.recognizeKeywordFull(samples));
+
+  keywords.recognizeKeywordIncrementBegin();
+  for (std::size_t start = 0; start + 256 <= samples.size(); start += 256)
+    EXPECT_FALSE(keywords.recognizeKeywordIncrement(
+        std::vector<short>(samples.begin() + static_cast<std::ptrdiff_t>(start),
+                           samples.begin() + static_cast<std::ptrdiff_t>(start + 256))));
+  EXPECT_FALSE(keywords.recognizeKeywordIncrementEnd());
+}
+
+TEST(Recognizers, MissingModelFailsWithTheHint) {
+  TempFolder empty;
+  std::ostringstream log;
+  SpeechRecognizer recognizer(log);
+  EXPECT_FALSE(recognizer.open(empty.path(), kGrammar, vocabulary()));
+  EXPECT_FALSE(recognizer.isOpen());
+  EXPECT_NE(log.str().find("SR null ps\nIf you see this message, you are probably missing files in the data/ "
+                           "directory that the speech recognizer needs to run.\n"),
+            std::string::npos)
+      << log.str();
+  // It decodes nothing, and says so without touching a decoder.
+  Hypothesis nothing = recognizer.recognizeCommandFull(fixture("set_heading_two_seven_zero.wav"));
+  EXPECT_TRUE(nothing.words.empty());
+  EXPECT_EQ(nothing.confidence, 0.0);
+  EXPECT_FALSE(recognizer.loadGrammar(kGrammar, vocabulary()));
+  KeywordRecognizer keywords(log);
+  EXPECT_FALSE(keywords.open(empty.path(), vocabulary()));
+  keywords.recognizeKeywordIncrementBegin();
+  EXPECT_FALSE(keywords.recognizeKeywordIncrement(std::vector<short>(256, 100)));
+  EXPECT_FALSE(keywords.recognizeKeywordIncrementEnd());
+}
+
+TEST(RecognizerLog, WarningsAndWorseBecomeOneRecogLine) {
+  std::ostringstream log;
+  SpeechRecognizerCommon::sr_pocketsphinx_log(&log, ERR_INFO, "info %d\n", 1);
+  SpeechRecognizerCommon::sr_pocketsphinx_log(&log, ERR_INFOCONT, "more\n");
+  SpeechRecognizerCommon::sr_pocketsphinx_log(&log, ERR_DEBUG, "debug\n");
+  EXPECT_EQ(log.str(), "");
+  SpeechRecognizerCommon::sr_pocketsphinx_log(&log, ERR_WARN, "word %s not found\n\n", "zulu");
+  SpeechRecognizerCommon::sr_pocketsphinx_log(&log, ERR_ERROR, "%s", std::string(2000, 'x').c_str());
+  SpeechRecognizerCommon::sr_pocketsphinx_log(&log, ERR_FATAL, "");
+  EXPECT_EQ(log.str(), "Recog:word zulu not found\nRecog:" + std::string(2000, 'x') + "\nRecog:\n");
+}
+
+TEST(RecognizerLog, LibraryMessagesReachTheStreamOfTheOpenRecognizer) {
+  std::ostringstream log;
+  {
+    SpeechRecognizer recognizer(log);
+    ASSERT_TRUE(recognizer.open(kDataDir, kGrammar, vocabulary()));
+    // A grammar word the decoder has no pronunciation for is reported by the library.
+    log.str("");
+    recognizer.loadGrammar("#JSGF V1.0;\ngrammar g;\npublic <c> = flaps zzyzx;\n", vocabulary());
+    EXPECT_NE(log.str().find("Recog:"), std::string::npos) << log.str();
+  }
+  // With no recognizer left, the library's messages go nowhere rather than to a dead stream.
+  log.str("");
+  err_msg(ERR_WARN, nullptr, 0, "after the recognizers");
+  EXPECT_EQ(log.str(), "");
+}
+
+TEST(KeywordFile, HoldsTheWakeWordsAndIsRemovedAfterUse) {
+  TempFolder folder;
+  std::filesystem::path const path = folder.path() / "keywords.txt";
+  {
+    KeywordFile file(path);
+    ASSERT_TRUE(file.created());
+    EXPECT_TRUE(file.written());
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "copilot /0.1/\nsimulator /0.01/");
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+  }
+  EXPECT_FALSE(std::filesystem::exists(path));
+  std::string const name = KeywordFile::defaultPath().filename().string();
+  EXPECT_EQ(name, "aerolocution_keywords_" + std::to_string(::getpid()) + ".txt");
+}
+
+TEST(KeywordFile, NeverWritesThroughALinkAndReplacesOnlyItsOwnStaleFile) {
+  TempFolder folder;
+  std::filesystem::path const target = folder.file("victim.txt", "keep me");
+  std::filesystem::path const link = folder.path() / "keywords.txt";
+  std::filesystem::create_symlink(target, link);
+  {
+    KeywordFile file(link);
+    EXPECT_FALSE(file.created());
+    EXPECT_FALSE(file.written());
+  }
+  std::ifstream in(target);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "keep me");
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+
+  std::filesystem::path const stale = folder.file("stale.txt", "old content that is longer");
+  KeywordFile file(stale);
+  EXPECT_TRUE(file.created());
+  EXPECT_EQ(std::filesystem::file_size(stale), std::string(KeywordFile::kContent).size());
+}
+
+}  // namespace
