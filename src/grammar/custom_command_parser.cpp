@@ -1,28 +1,17 @@
 // The user's own phrases: one rule per custom-command record, each yielding a
 // CustomCommand that refers to its record; records whose phrase cannot be spoken are
-// left out and logged.
+// left out and logged to std::cerr (the plug-in leaves them out, with its own log line,
+// before it builds the grammar; this guard keeps any other caller's grammar whole).
 #include <cstdint>
 #include <iostream>
 #include <string>
 
 #include "commands/custom_command.h"
-#include "grammar/custom_phrase.h"
+#include "commands/custom_phrase_check.h"
+#include "commands/string_split.h"
 #include "grammar/parser.h"
 
 namespace {
-
-// The text between blanks, empty pieces included.
-std::vector<std::string> splitAtBlanks(const std::string& text) {
-  std::vector<std::string> pieces(1);
-  for (char c : text) {
-    if (c == ' ') {
-      pieces.emplace_back();
-    } else {
-      pieces.back() += c;
-    }
-  }
-  return pieces;
-}
 
 // The command keeps only a weak reference: it must not keep a replaced record alive.
 std::unique_ptr<Command const> commandFor(std::shared_ptr<CustomCommandRecord> record) {
@@ -43,14 +32,14 @@ std::optional<ParserNode<std::unique_ptr<Command const>>> createCustomCommandPar
       std::cerr << "Custom command " << index << " left out of the grammar: no record\n";
       continue;
     }
-    const std::string fault = customPhraseFault(record->speech);
-    if (!fault.empty()) {
+    const std::string problem = customPhraseProblem(record->speech);
+    if (!problem.empty()) {
       std::cerr << "Custom command " << index << " \"" << record->speech << "\" (" << record->xp_command
-                << ") left out of the grammar: " << fault << "\n";
+                << ") left out of the grammar: " << problem << "\n";
       continue;
     }
     ParserRef<std::nullptr_t> words;
-    for (const std::string& piece : splitAtBlanks(record->speech)) words = words >> lit(piece);
+    for (const std::string& piece : string_split(record->speech, ' ')) words = words >> lit(piece);
     ParserNode<std::unique_ptr<Command const>> rule("custom_command_" + std::to_string(index));
     rule = words >> attr(record)[commandFor];
     all = all | rule;
