@@ -6,4 +6,10 @@ namespace aerolocution::host {
 // run: loads a plug-in and an aircraft, runs frames and follows a script of steps.
 int runSubcommand(int argc, char** argv);
 
+// jsgf: prints the spoken-command grammar as JSGF.
+int runJsgfCommand(int argc, char** argv);
+
+// parse WORD...: prints the text form of each command that the words make, one per line.
+int runParseCommand(int argc, char** argv);
+
 }  // namespace aerolocution::host
