@@ -16,6 +16,8 @@ struct Subcommand {
 const Subcommand kSubcommands[] = {
     {"run", "load a plug-in and an aircraft, run frames and follow a script",
      aerolocution::host::runSubcommand},
+    {"jsgf", "print the spoken-command grammar as JSGF", aerolocution::host::runJsgfCommand},
+    {"parse", "print the commands that the given words make", aerolocution::host::runParseCommand},
     {"recognize", "run WAV files through the speech recognizer and print the commands",
      aerolocution::host::runRecognizeCommand},
 };
