@@ -1,5 +1,6 @@
 #include "speech/recognizer_processor.h"
 
+#include "grammar/parser.h"
 #include "speech/quoted_path.h"
 
 namespace {

@@ -10,7 +10,6 @@
 #include <ostream>
 #include <thread>
 
-#include "grammar/parser.h"
 #include "speech/custom_vocabulary.h"
 #include "speech/fvad.h"
 #include "speech/keyword_recognizer.h"
@@ -19,6 +18,8 @@
 #include "speech/speech_recognizer.h"
 #include "speech/synchronized_queue.h"
 #include "speech/utterance_capture.h"
+
+class Parser;
 
 class RecognizerProcessor {
  public:

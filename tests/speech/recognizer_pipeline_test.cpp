@@ -29,10 +29,13 @@ std::vector<short> fixture(std::string const& name) {
   return samples.ok() ? samples.value() : std::vector<short>{};
 }
 
-// Feeds audio as the microphone does, in buffers of 256 samples.
-void feedBuffers(Recognizer& recognizer, short const* samples, std::size_t count) {
+// Feeds audio as the microphone does, in buffers of 256 samples; returns the number of
+// the last one.
+std::uint64_t feedBuffers(Recognizer& recognizer, short const* samples, std::size_t count) {
+  std::uint64_t last = 0;
   for (std::size_t start = 0; start < count; start += 256)
-    recognizer.sendSamples(samples + start, std::min<std::size_t>(256, count - start));
+    last = recognizer.sendSamples(samples + start, std::min<std::size_t>(256, count - start));
+  return last;
 }
 
 // The audio between a press and a release of push-to-talk; returns the release's number.
@@ -179,11 +182,13 @@ TEST(Recognizer, CustomPhrasesAndGrammarReloads) {
             std::string::npos);
   EXPECT_EQ(recognized(), "CustomCommand(sim/old)");
 
-  // A reload in the middle of a push-to-talk capture: the capture goes on and is decoded
-  // with the new grammar.
+  // A reload in the middle of a push-to-talk capture, once the tentative recognizer has
+  // decoded the first half: the capture goes on and is decoded with the new grammar.
   std::size_t const half = attendant.size() / 2;
   recognizer.startRecording();
-  feedBuffers(recognizer, attendant.data(), half);
+  std::uint64_t const halfway = feedBuffers(recognizer, attendant.data(), half);
+  recognizer.processResults(nullptr, nullptr, halfway);
+  EXPECT_EQ(recognizer.getLatestTentativeResult().sequence, halfway);
   ASSERT_TRUE(recognizer.reloadGrammar(kDataDir, {record("CALL THE FLIGHT ATTENDANT", "sim/new")}));
   feedBuffers(recognizer, attendant.data() + half, attendant.size() - half);
   std::uint64_t const release = recognizer.stopRecording();
