@@ -2,8 +2,10 @@
 // drain, recognition of recorded audio, and grammar reloads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
+#include "audio/virtual_audio.h"
 #include "locked_log.h"
 #include "speech/recognizer.h"
 #include "speech/wav_file.h"
@@ -94,8 +96,10 @@ TEST_F(RecognizerPipeline, FinalResultWithTwoParsesRunsBothCommandsInOrder) {
   std::vector<std::string> ran;
   std::vector<std::uint64_t> tentativeNumbers;
   bool finalSeen = false;
-  // The drain never waits: call it frame after frame until the final result came.
-  while (!finalSeen) {
+  // The drain never waits: call it frame after frame until the final result and the
+  // tentative result of the release (numbered one less, and maybe later) came.
+  auto const endSeen = [&] { return !tentativeNumbers.empty() && tentativeNumbers.back() == release - 1; };
+  while (!finalSeen || !endSeen()) {
     recognizer->processResults(
         [&](SpeechResult const& result) {
           if (result.isFinal) {
@@ -116,7 +120,7 @@ TEST_F(RecognizerPipeline, FinalResultWithTwoParsesRunsBothCommandsInOrder) {
   EXPECT_EQ(recognizer->getLatestSpokenWords(), "CALL THE FLIGHT ATTENDANT") << "the final result is the newest";
   EXPECT_EQ(recognizer->getLatestFinalResult().commands.size(), 2u) << "the result keeps its commands";
   EXPECT_EQ(recognizer->getLatestAudioResult().state, RecognizerState::Idle);
-  EXPECT_FALSE(tentativeNumbers.empty());
+  EXPECT_TRUE(std::is_sorted(tentativeNumbers.begin(), tentativeNumbers.end()));
 }
 
 TEST_F(RecognizerPipeline, WaitForStopsAtTheNumberedResultWithoutCallbacks) {
@@ -198,6 +202,60 @@ TEST(Recognizer, CustomPhrasesAndGrammarReloads) {
   ASSERT_EQ(recognizer.getLatestFinalResult().commands.size(), 1u) << recognizer.getLatestFinalSpokenWords();
   EXPECT_EQ(recognizer.getLatestFinalResult().commands[0]->to_string(), "CustomCommand(sim/new)");
   EXPECT_EQ(recognized(), "CustomCommand(sim/new)");
+}
+
+// The microphone path: buffers from the audio system's thread (here the virtual
+// microphone, fed on the test's thread) through push-to-talk to the command.
+class RecognizerWithAudio : public ::testing::Test {
+ protected:
+  RecognizerWithAudio() { audio::setAudioBackend(&backend); }
+  ~RecognizerWithAudio() override { audio::setAudioBackend(nullptr); }
+  audio::VirtualAudioBackend backend;
+};
+
+TEST_F(RecognizerWithAudio, MicrophoneSpeechWithPushToTalkBecomesItsCommand) {
+  Recognizer recognizer(sharedLog());
+  ASSERT_TRUE(recognizer.open(kDataDir, {}, true)) << sharedLog().text();
+  EXPECT_NE(sharedLog().text().find("Audio input device: virtual-microphone\nAudio output device: virtual-speaker\n"),
+            std::string::npos);
+  std::vector<short> const speech = fixture("set_heading_two_seven_zero.wav");
+  recognizer.startRecording();
+  EXPECT_GT(backend.feedMicrophone(std::vector<std::int16_t>(speech.begin(), speech.end())), 0u);
+  std::uint64_t const release = recognizer.stopRecording();
+  recognizer.processResults(nullptr, nullptr, release);
+  ASSERT_EQ(recognizer.getLatestFinalResult().commands.size(), 1u) << recognizer.getLatestFinalSpokenWords();
+  EXPECT_EQ(recognizer.getLatestFinalResult().commands[0]->to_string(), "SetHeading(270)");
+}
+
+// A backend whose devices cannot be opened.
+class NoDevices : public audio::AudioBackend {
+ public:
+  explicit NoDevices(bool inputWorks) : inputWorks(inputWorks) {}
+  audio::AudioStatus newInput(audio::AudioBufferCallback callback, std::unique_ptr<audio::AudioQueue>& queue) override {
+    return inputWorks ? working.newInput(std::move(callback), queue) : audio::kAudioNotOpen;
+  }
+  audio::AudioStatus newOutput(audio::AudioBufferCallback, std::unique_ptr<audio::AudioQueue>&) override {
+    return audio::kAudioNotOpen;
+  }
+  audio::VirtualAudioBackend working;
+  bool inputWorks;
+};
+
+TEST(RecognizerAudioFailure, DeviceThatCannotBeOpenedFailsTheOpenAndLeavesNothingOpen) {
+  for (bool inputWorks : {false, true}) {
+    NoDevices backend(inputWorks);
+    audio::setAudioBackend(&backend);
+    {
+      Recognizer recognizer(sharedLog());
+      EXPECT_FALSE(recognizer.open(kDataDir, {}, true));
+      EXPECT_FALSE(recognizer.isReady());
+      EXPECT_FALSE(backend.working.microphoneOpen());
+    }
+    audio::setAudioBackend(nullptr);
+    EXPECT_NE(sharedLog().text().find(inputWorks ? "Can't open the audio output device\n"
+                                                 : "Can't open the audio input device\n"),
+              std::string::npos);
+  }
 }
 
 }  // namespace
