@@ -1,0 +1,80 @@
+// The aircraft controls' cost on the simulator's main thread: building them from the default
+// profile (every lookup at once), and one frame of a paced knob job.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <sstream>
+
+#include "aircraft/aircraft_model.h"
+#include "aircraft/aircraft_profile.h"
+#include "aircraft/paced_knob.h"
+#include "aircraft/scalar_system.h"
+#include "aircraft/xplane_aircraft_controls.h"
+#include "host/headless_host.h"
+#include "plugin/aerolocution_plugin.h"
+#include "plugin/logging.h"
+
+namespace {
+
+using aerolocution::host::HeadlessHost;
+
+class BenchPlugin : public AerolocutionPlugin {
+ public:
+  BenchPlugin() : AerolocutionPlugin(xplog_debug, {}, {}) {}
+  void showAboutWindow() override {}
+  void showUpdateWindow(UpdateInformation const&) override {}
+  void showMessageWindow(std::string const&, std::string const&) override {}
+  void settingsChangeHappened() override {}
+  void aircraftChangeHappened() override {}
+  void updateRecentSpeech(std::optional<std::string> const&, std::optional<std::string> const&) override {}
+  int executeCustomCommand(CustomCommandRecord const&) override { return 1; }
+  float getSimulationElapsedTime() const override { return 0.0f; }
+};
+
+// The tracing of the knob jobs would dominate; it is switched off as in a normal session.
+struct QuietDebugLog {
+  QuietDebugLog() { xplog_debug.buffer().enabled = false; }
+  ~QuietDebugLog() { xplog_debug.buffer().enabled = true; }
+};
+
+void BM_BuildControlsFromDefaultProfile(benchmark::State& state) {
+  QuietDebugLog quiet;
+  HeadlessHost host;
+  std::ostringstream log;
+  AircraftProfile const profile(log);
+  AircraftModel const model;
+  for (auto _ : state) {
+    XplaneAircraftControls controls(profile, model);
+    benchmark::DoNotOptimize(&controls);
+  }
+}
+BENCHMARK(BM_BuildControlsFromDefaultProfile)->Unit(benchmark::kMicrosecond);
+
+void BM_StepsToDo(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(stepsToDo(1.0f / 60.0f, 100));
+}
+BENCHMARK(BM_StepsToDo);
+
+// One frame of a knob job far from its target: a dataref read, the pace drawn, the clicks
+// fired. The host's own frame is included (see the host's frame benchmark for its share).
+void BM_KnobJobFrame(benchmark::State& state) {
+  QuietDebugLog quiet;
+  HeadlessHost host;
+  plugin_data = std::make_unique<BenchPlugin>();
+  {
+    LinearScalarSystem altitude(AircraftProfile::ap_altitude_default);
+    bool up = true;
+    for (auto _ : state) {
+      if (altitude.value.get() >= 40000) up = false;
+      if (altitude.value.get() <= 1000) up = true;
+      altitude.set(up ? 50000 : 0);
+      host.runFrames(1);
+      plugin_data->callbacks.run();
+    }
+    plugin_data->callbacks.clear();
+  }
+  plugin_data.reset();
+}
+BENCHMARK(BM_KnobJobFrame);
+
+}  // namespace

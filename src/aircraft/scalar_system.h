@@ -1,0 +1,42 @@
+// One number-valued cockpit setting (altimeter, heading bug, frequency, throttle...) driven
+// to a target by turning the aircraft's own knobs, a few paced clicks per frame, in a
+// command job of the plug-in object. The value is never written directly.
+#pragma once
+#include <optional>
+#include <vector>
+
+#include "aircraft/paced_knob.h"
+#include "aircraft/scalar_control_profile.h"
+#include "plugin/dataref_scaled.h"
+
+template <TuningType tuning>
+class ScalarSystem {
+ public:
+  // Binds the value dataref, then each knob's up and down commands, largest step first.
+  explicit ScalarSystem(ScalarControlProfile const& profile);
+  // A registered job refers to this object, so it stays where it was built.
+  ScalarSystem(ScalarSystem const&) = delete;
+  ScalarSystem& operator=(ScalarSystem const&) = delete;
+
+  // Starts the knob-turning job, or moves the target of the one already running.
+  void set(int newTarget);
+  // Forgets the pending target; a running job ends at its next frame without a click.
+  // Used when another system turns the same knob.
+  void dropTarget();
+  // The job's body, once per frame: true to run again next frame.
+  bool setInternal();
+
+  std::vector<ScalarAdjustment> adjustments;
+  DatarefScaled value;
+  std::optional<int> target;
+  std::optional<float> lastTime;
+
+ private:
+  bool jobRegistered = false;  // one job per system, also while a dropped target winds down
+};
+
+using LinearScalarSystem = ScalarSystem<TuningType::Linear>;
+using CompassScalarSystem = ScalarSystem<TuningType::Compass>;
+
+extern template class ScalarSystem<TuningType::Linear>;
+extern template class ScalarSystem<TuningType::Compass>;
