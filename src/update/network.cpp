@@ -3,8 +3,7 @@
 #include <curl/curl.h>
 
 namespace {
-// libcurl's global set-up is not safe to race with handles on other threads: do it once,
-// before the first handle.
+// libcurl's global set-up, once per process, before the first handle.
 void initialiseCurl() {
   static bool const initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
   (void)initialised;
