@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "commands/custom_command_record.h"
-#include "plugin/value_or_error.h"
+#include "platform/value_or_error.h"
 
 using CustomCommandRecords = std::vector<std::shared_ptr<CustomCommandRecord>>;
 

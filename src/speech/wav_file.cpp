@@ -7,8 +7,8 @@ namespace {
 constexpr std::int32_t kHeaderBytesAfterRiffSize = 36;
 }
 
-ValueOrError<Unit> check_wav_header(waveheader_t& header, int expectedSampleRate) {
-  using Result = ValueOrError<Unit>;
+ValueOrError<void> check_wav_header(waveheader_t& header, int expectedSampleRate) {
+  using Result = ValueOrError<void>;
   if (header.bitsPerSample != 16)
     return Result::failure("Input audio file has " + std::to_string(header.bitsPerSample) +
                            " bits per sample instead of 16");
@@ -21,7 +21,7 @@ ValueOrError<Unit> check_wav_header(waveheader_t& header, int expectedSampleRate
   if (static_cast<long long>(header.sampleRate) != expectedSampleRate)
     return Result::failure("Input audio file has sample rate " + std::to_string(header.sampleRate) +
                            ", but decoder expects " + std::to_string(expectedSampleRate));
-  return Result::success({});
+  return Result::success();
 }
 
 ValueOrError<std::vector<short>> loadWav(std::filesystem::path const& path) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "speech/value_or_error.h"
+#include "platform/value_or_error.h"
 
 // The header as it lies in the file (every number little-endian).
 #pragma pack(push, 1)
@@ -30,6 +30,6 @@ static_assert(sizeof(waveheader_t) == 44);
 
 inline constexpr int kWavSampleRate = 16000;
 
-ValueOrError<Unit> check_wav_header(waveheader_t& header, int expectedSampleRate);
+ValueOrError<void> check_wav_header(waveheader_t& header, int expectedSampleRate);
 ValueOrError<std::vector<short>> loadWav(std::filesystem::path const& path);
 bool writeWav(std::filesystem::path const& path, std::vector<short> const& samples);

@@ -30,7 +30,8 @@ TEST(SpeechPlayer, HandsOverTheWholePhraseInSlicesThatNeverCrossAWordStart) {
   RecordingOutput speaker;
   SpeechPlayer player(speaker, madeUpRender());
   player.speak("first");
-  EXPECT_TRUE(player.isSpeaking());
+  // The speaker hears at once here, so the phrase may already be over: whether it is
+  // still speaking is checked with a manual speaker below.
   ASSERT_TRUE(speaker.waitFor([&] { return !player.isSpeaking(); }));
 
   EXPECT_EQ(speaker.recorded(), fourWords().samples);

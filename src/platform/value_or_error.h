@@ -9,6 +9,7 @@ template <class T>
 class ValueOrError {
  public:
   ValueOrError(T value) : content(std::in_place_index<0>, std::move(value)) {}
+  static ValueOrError success(T value) { return ValueOrError(std::move(value)); }
   static ValueOrError failure(std::string text) { return ValueOrError(Error{std::move(text)}); }
 
   bool ok() const { return content.index() == 0; }
@@ -32,6 +33,7 @@ template <>
 class ValueOrError<void> {
  public:
   ValueOrError() = default;
+  static ValueOrError success() { return ValueOrError(); }
   static ValueOrError failure(std::string text) {
     ValueOrError result;
     result.failed = true;
