@@ -1,6 +1,32 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the demo.
+# Installs what is missing, builds, and shows the plug-in's spoken language at work in
+# the headless host: spoken phrases become commands, and the grammar the recognizer uses.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/build.sh" release
-echo "The demo is not yet built: the headless host and the plug-in do not exist yet."
+host="$root/build/release/host/aerolocution-host"
+
+echo
+echo "== Spoken phrases and the commands they make"
+phrases=(
+  "copilot set heading two seven zero"
+  "flaps down one notch"
+  "flaps twenty"
+  "COM1 one one eight decimal five two five"
+  "squawk seven seven zero zero"
+  "landing gear down"
+  "NAV lights on"
+  "nav lights on"
+)
+for phrase in "${phrases[@]}"; do
+  echo "> $phrase"
+  # shellcheck disable=SC2086
+  commands=$("$host" parse $phrase)
+  echo "${commands:-  (no command)}"
+done
+
+echo
+echo "== The grammar handed to the speech recognizer"
+grammar=$("$host" jsgf)
+echo "${grammar:0:600}"
+echo "... (${#grammar} characters in all)"

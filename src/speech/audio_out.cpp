@@ -28,6 +28,7 @@ bool AudioOut::open() {
   std::lock_guard lock(mutex);
   freeBuffers.clear();
   for (audio::AudioBuffer& buffer : buffers) freeBuffers.push_back(&buffer);
+  queuedInBuffers = 0;
   return true;
 }
 
@@ -36,6 +37,9 @@ void AudioOut::close() {
   queue->flush();
   queue->stop(false);
   disposeQueue();
+  // What the buffers still held went with the device: it will never be played.
+  std::lock_guard lock(mutex);
+  queuedInBuffers = 0;
 }
 
 bool AudioOut::play(std::vector<short> const& samples) {
@@ -52,9 +56,17 @@ bool AudioOut::play(std::vector<short> const& samples) {
   return true;
 }
 
+std::size_t AudioOut::queuedSamples() const {
+  std::lock_guard lock(mutex);
+  return pending.size() + queuedInBuffers;
+}
+
 bool AudioOut::enqueueAvailableAudio(audio::AudioBuffer* returned) {
   std::lock_guard lock(mutex);
-  if (returned != nullptr) freeBuffers.push_back(returned);
+  if (returned != nullptr) {
+    freeBuffers.push_back(returned);
+    queuedInBuffers -= std::min(queuedInBuffers, returned->size);
+  }
   for (;;) {
     if (pending.empty()) {
       if (freeBuffers.size() == kBufferCount) {
@@ -78,5 +90,6 @@ bool AudioOut::enqueueAvailableAudio(audio::AudioBuffer* returned) {
       log << "AudioOut AudioQueueEnqueueBuffer result OSStatus: " << status << std::endl;
       return false;
     }
+    queuedInBuffers += count;
   }
 }

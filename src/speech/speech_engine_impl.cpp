@@ -4,7 +4,7 @@
 
 #include "speech/excluded_voices.h"
 #include "speech/speech_engine.h"
-#include "speech/speech_wav_file.h"
+#include "speech/wav_file.h"
 
 namespace {
 
@@ -100,7 +100,7 @@ bool SpeechEngineImpl::speakToFile(std::string const& text, std::filesystem::pat
     log_ << "Speech synthesis failed for file " << quotedPath(wav) << "\n";
     return false;
   }
-  if (!writeSpeechWav(wav, speech.samples)) {
+  if (!writeWav(wav, speech.samples)) {
     log_ << "Couldn't write speech to file " << quotedPath(wav) << "\n";
     return false;
   }

@@ -145,6 +145,23 @@ TEST_F(AudioDeviceTest, LastBufferOfALongPlayHoldsTheRest) {
   EXPECT_EQ(backend.queuedSpeakerBuffers(), (std::vector<std::size_t>{672}));
 }
 
+TEST_F(AudioDeviceTest, QueuedSamplesCountsWhatHasNotBeenPlayed) {
+  AudioOut out(log);
+  ASSERT_TRUE(out.open());
+  EXPECT_EQ(out.queuedSamples(), 0u);
+  ASSERT_TRUE(out.play(ramp(100000)));  // 40 buffers queued, the rest pending
+  EXPECT_EQ(out.queuedSamples(), 100000u);
+  EXPECT_EQ(backend.playSpeaker(1), 1u);
+  EXPECT_EQ(out.queuedSamples(), 100000u - 1024);
+  EXPECT_EQ(backend.playSpeaker(), 97u);  // the last one holds 672
+  EXPECT_EQ(out.queuedSamples(), 0u);
+
+  // Buffers still queued at close go with the device; pending samples stay pending.
+  ASSERT_TRUE(out.play(ramp(50000)));
+  out.close();
+  EXPECT_EQ(out.queuedSamples(), 50000u - 40 * 1024);
+}
+
 TEST_F(AudioDeviceTest, PlayOnAnOutputNeverOpenedFailsAndKeepsTheSamples) {
   AudioOut out(log);
   EXPECT_FALSE(out.play(ramp(100)));

@@ -3,12 +3,14 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "platform/synth/espeak_synthesizer.h"
 #include "recording_output.h"
 #include "speech/speech_engine.h"
+#include "speech/speech_player.h"
+#include "speech/wav_file.h"
+#include "virtual_speaker.h"
 
 namespace {
 
@@ -71,14 +73,18 @@ TEST(SpeechEngine, ListsTheSynthesizersVoicesInItsOrder) {
 }
 
 TEST(SpeechEngine, SpeaksAnAnswerAudiblyAndLogsItsPhoneticForm) {
-  RecordingOutput speaker;
+  // Heard only when the test says so: speaking cannot end before the test has looked.
+  RecordingOutput speaker(RecordingOutput::Hearing::Manual);
   std::ostringstream log;
   SpeechEngine engine(log, speaker);
   EXPECT_FALSE(engine.isSpeaking());
   EXPECT_TRUE(engine.speakPhrase("VNAV armed"));
   EXPECT_TRUE(engine.isSpeaking());
   EXPECT_EQ(log.str(), "Spoke vee nav armed\n");
-  ASSERT_TRUE(speaker.waitFor([&] { return !engine.isSpeaking(); }));
+  ASSERT_TRUE(speaker.waitFor([&] {
+    speaker.hearAll();
+    return !engine.isSpeaking();
+  }));
 
   const auto recorded = speaker.recorded();
   EXPECT_GT(recorded.size(), 8000u);  // more than half a second at 16 kHz
@@ -144,31 +150,6 @@ TEST(SpeechEngine, IsNotPausedWhileNothingIsSpoken) {
   EXPECT_FALSE(engine.isPaused());
 }
 
-// Reads a file written by speakToFile: the 44-byte header, then little-endian samples.
-struct WavFile {
-  std::string riff, wave, fmt, data;
-  std::uint32_t riffSize = 0, formatSize = 0, sampleRate = 0, byteRate = 0, dataSize = 0;
-  std::uint16_t format = 0, channels = 0, blockAlign = 0, bits = 0;
-  std::vector<std::int16_t> samples;
-};
-
-WavFile readWav(std::filesystem::path const& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  WavFile wav;
-  if (bytes.size() < 44) return wav;
-  auto tag = [&](std::size_t at) { return std::string(bytes.begin() + at, bytes.begin() + at + 4); };
-  auto u32 = [&](std::size_t at) {
-    return std::uint32_t(bytes[at]) | std::uint32_t(bytes[at + 1]) << 8 | std::uint32_t(bytes[at + 2]) << 16 |
-           std::uint32_t(bytes[at + 3]) << 24;
-  };
-  auto u16 = [&](std::size_t at) { return static_cast<std::uint16_t>(bytes[at] | bytes[at + 1] << 8); };
-  wav = {tag(0), tag(8), tag(12), tag(36), u32(4), u32(16), u32(24), u32(28), u32(40),
-         u16(20), u16(22), u16(32), u16(34), {}};
-  for (std::size_t at = 44; at + 1 < bytes.size(); at += 2) wav.samples.push_back(static_cast<std::int16_t>(u16(at)));
-  return wav;
-}
-
 TEST(SpeechEngine, SpeaksIntoA16kHzMonoWavFile) {
   const auto folder = std::filesystem::path(AEROLOCUTION_BINARY_DIR) / "synthesis_tests";
   std::filesystem::create_directories(folder);
@@ -184,22 +165,11 @@ TEST(SpeechEngine, SpeaksIntoA16kHzMonoWavFile) {
 
   SynthesizedSpeech expected;
   ASSERT_TRUE(EspeakSynthesizer().synthesize("Flaps set to ten degrees", [] { return true; }, expected));
-  const WavFile wav = readWav(file);
-  EXPECT_EQ(wav.riff, "RIFF");
-  EXPECT_EQ(wav.wave, "WAVE");
-  EXPECT_EQ(wav.fmt, "fmt ");
-  EXPECT_EQ(wav.data, "data");
-  EXPECT_EQ(wav.formatSize, 16u);
-  EXPECT_EQ(wav.format, 1);
-  EXPECT_EQ(wav.channels, 1);
-  EXPECT_EQ(wav.sampleRate, 16000u);
-  EXPECT_EQ(wav.byteRate, 32000u);
-  EXPECT_EQ(wav.blockAlign, 2);
-  EXPECT_EQ(wav.bits, 16);
-  EXPECT_EQ(wav.dataSize, wav.samples.size() * 2);
-  EXPECT_EQ(wav.riffSize, wav.dataSize + 36);
-  EXPECT_NEAR(double(wav.samples.size()), double(expected.samples.size()), 160);
-  EXPECT_GT(rms(wav.samples), 500.0);
+  const auto wav = loadWav(file);
+  ASSERT_TRUE(wav.ok()) << wav.error();
+  EXPECT_EQ(std::filesystem::file_size(file), 44 + wav.value().size() * 2);
+  EXPECT_NEAR(double(wav.value().size()), double(expected.samples.size()), 160);
+  EXPECT_GT(rms(wav.value()), 500.0);
   std::filesystem::remove(file);
 }
 
@@ -210,6 +180,50 @@ TEST(SpeechEngine, ReportsAFileThatCannotBeWritten) {
   const auto file = std::filesystem::path(AEROLOCUTION_BINARY_DIR) / "no such folder" / "a\"b&c.wav";
   EXPECT_FALSE(engine.speakToFile("Gear down", file));
   EXPECT_EQ(log.str(), "Couldn't write speech to file \"" + (file.parent_path() / "a&\"b&&c.wav").string() + "\"\n");
+}
+
+// ---- through AudioOut on the virtual speaker, as under the headless host -----------------
+
+using SpeechOnTheSpeaker = VirtualSpeakerTest;
+
+TEST_F(SpeechOnTheSpeaker, SpeaksAudiblyAndStaysSpeakingUntilTheSpeakerHasPlayedIt) {
+  EXPECT_TRUE(engine.speakPhrase("Gear down"));
+  // Unplayed, the engine keeps only a short lead in the output and is still speaking.
+  ASSERT_TRUE(waitFor([&] { return out.queuedSamples() >= SpeechPlayer::leadSamples; }));
+  EXPECT_TRUE(engine.isSpeaking());
+  EXPECT_LT(out.queuedSamples(), SpeechPlayer::leadSamples + SpeechPlayer::sliceSamples);
+
+  ASSERT_TRUE(playUntil([&] { return !engine.isSpeaking(); }));
+  EXPECT_GT(heard.size(), 8000u);  // more than half a second at 16 kHz
+  EXPECT_GT(rms(heard), 500.0);
+  EXPECT_EQ(out.queuedSamples(), 0u);
+  EXPECT_FALSE(backend.speakerRunning());  // drained, the device stopped by itself
+  EXPECT_EQ(log.str(), "Spoke Gear down\n");
+}
+
+TEST_F(SpeechOnTheSpeaker, PauseStopsTheSpeakerAtAWordBoundaryAndResumeContinues) {
+  const std::string phrase = "Flaps set to ten degrees";
+  SynthesizedSpeech expected;
+  ASSERT_TRUE(EspeakSynthesizer().synthesize(phrase, [] { return true; }, expected));
+
+  engine.speakPhrase(phrase);
+  ASSERT_TRUE(playUntil([&] { return !heard.empty(); }));
+  EXPECT_TRUE(engine.pause());
+  // Held at the next word start; what was handed over before it still plays out.
+  ASSERT_TRUE(playUntil([&] { return engine.isPaused() && out.queuedSamples() == 0; }));
+  const std::size_t pausedAt = heard.size();
+  EXPECT_TRUE(std::binary_search(expected.wordStarts.begin(), expected.wordStarts.end(), pausedAt)) << pausedAt;
+  EXPECT_LT(pausedAt, expected.samples.size() / 2);
+  EXPECT_FALSE(backend.speakerRunning());
+  EXPECT_EQ(backend.playSpeaker(), 0u);
+  EXPECT_TRUE(engine.isSpeaking());
+
+  EXPECT_TRUE(engine.resume());
+  ASSERT_TRUE(playUntil([&] { return !engine.isSpeaking(); }));
+  EXPECT_FALSE(engine.isPaused());
+  EXPECT_GT(rms(std::vector<std::int16_t>(heard.begin() + std::ptrdiff_t(pausedAt), heard.end())), 500.0);
+  // espeak adds a little noise, so the length varies by a few samples between renderings.
+  EXPECT_NEAR(double(heard.size()), double(expected.samples.size()), 160);
 }
 
 }  // namespace

@@ -27,12 +27,15 @@ SpeechPlayer::Render madeUpRender(bool succeed = true) {
 }
 
 TEST(SpeechPlayer, HandsOverTheWholePhraseInSlicesThatNeverCrossAWordStart) {
-  RecordingOutput speaker;
+  // Heard only when the test says so: speaking cannot end before the test has looked.
+  RecordingOutput speaker(RecordingOutput::Hearing::Manual);
   SpeechPlayer player(speaker, madeUpRender());
   player.speak("first");
-  // The speaker hears at once here, so the phrase may already be over: whether it is
-  // still speaking is checked with a manual speaker below.
-  ASSERT_TRUE(speaker.waitFor([&] { return !player.isSpeaking(); }));
+  EXPECT_TRUE(player.isSpeaking());
+  ASSERT_TRUE(speaker.waitFor([&] {
+    speaker.hearAll();
+    return !player.isSpeaking();
+  }));
 
   EXPECT_EQ(speaker.recorded(), fourWords().samples);
   for (auto [first, last] : speaker.blocks()) {

@@ -1,0 +1,3 @@
+#include "plugin/aerolocution_plugin.h"
+
+std::unique_ptr<AerolocutionPlugin> plugin_data;
