@@ -18,6 +18,8 @@ const Subcommand kSubcommands[] = {
      aerolocution::host::runSubcommand},
     {"jsgf", "print the spoken-command grammar as JSGF", aerolocution::host::runJsgfCommand},
     {"parse", "print the commands that the given words make", aerolocution::host::runParseCommand},
+    {"recognize", "run WAV files through the speech recognizer and print the commands",
+     aerolocution::host::runRecognizeCommand},
 };
 
 void printUsage(FILE* to) {

@@ -2,9 +2,14 @@
 # Configures and builds one flavour of the project into build/<flavour>.
 #   scripts/build.sh            normal build (build/release)
 #   scripts/build.sh sanitize   AddressSanitizer + UndefinedBehaviorSanitizer (build/sanitize)
+#   scripts/build.sh thread     ThreadSanitizer (build/thread)
+#   scripts/build.sh <flavour> TARGET...   only these targets
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 flavour=${1:-release}
+shift || true
+targets=()
+for target in "$@"; do targets+=(--target "$target"); done
 case "$flavour" in
   release)  opts=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
   sanitize) opts=(-DCMAKE_BUILD_TYPE=Debug -DAEROLOCUTION_SANITIZE=address,undefined) ;;
@@ -13,4 +18,4 @@ case "$flavour" in
 esac
 "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$root/build/$flavour" "${opts[@]}" >/dev/null
-cmake --build "$root/build/$flavour" --parallel "$(nproc)"
+cmake --build "$root/build/$flavour" --parallel "$(nproc)" "${targets[@]}"

@@ -26,6 +26,12 @@ for phrase in "${phrases[@]}"; do
 done
 
 echo
+echo "== Recorded speech through the recognizer (push-to-talk path), one result per file"
+# The recognizer library prints its configuration on the error stream: not part of the demo.
+"$host" recognize --custom "$root/tests/fixtures/speech/custom_commands.json" \
+  "$root"/tests/fixtures/speech/*.wav 2>/dev/null
+
+echo
 echo "== The grammar handed to the speech recognizer"
 grammar=$("$host" jsgf)
 echo "${grammar:0:600}"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs the whole test suite: once normally and
-# once under AddressSanitizer and UndefinedBehaviorSanitizer.
-#   scripts/test.sh           both builds
+# once under AddressSanitizer and UndefinedBehaviorSanitizer; then the speech tests, whose
+# recognition workers run on threads of their own, under ThreadSanitizer.
+#   scripts/test.sh           all three builds
 #   scripts/test.sh quick     the normal build only
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -9,9 +10,18 @@ flavours=(release sanitize)
 [[ "${1:-}" == quick ]] && flavours=(release)
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+export TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1}
 for flavour in "${flavours[@]}"; do
   echo "== $flavour build"
   "$root/scripts/build.sh" "$flavour"
   echo "== $flavour tests"
   ctest --test-dir "$root/build/$flavour" --output-on-failure --parallel "$(nproc)" --timeout 300
 done
+if [[ "${1:-}" != quick ]]; then
+  echo "== thread build (speech tests)"
+  "$root/scripts/build.sh" thread speech_tests
+  echo "== thread tests (speech)"
+  # The recognize program is not part of this build.
+  ctest --test-dir "$root/build/thread/tests/speech" --exclude-regex '^host_program' \
+    --output-on-failure --parallel "$(nproc)" --timeout 300
+fi

@@ -12,4 +12,7 @@ int runJsgfCommand(int argc, char** argv);
 // parse WORD...: prints the text form of each command that the words make, one per line.
 int runParseCommand(int argc, char** argv);
 
+// recognize [--custom FILE.json] FILE.wav...: prints what the recognizer makes of each file.
+int runRecognizeCommand(int argc, char** argv);
+
 }  // namespace aerolocution::host

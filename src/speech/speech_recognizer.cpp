@@ -20,8 +20,15 @@ bool SpeechRecognizer::open(std::filesystem::path const& dataDir, std::string co
 
 bool SpeechRecognizer::loadGrammar(std::string const& jsgf, SpeechDictionary const& dictionary) {
   if (decoder == nullptr) return false;
+  // Replacing the search frees the one an open utterance runs on: end that utterance first
+  // and start it again on whichever search is "command" afterwards, so a capture under way
+  // goes on (its running words start again from here).
+  bool const reopen = isUtteranceOpen();
+  if (reopen) endUtterance();
   addWords(dictionary);
-  return createFSGFromJSGF(jsgf, kCommandSearch);
+  bool const loaded = createFSGFromJSGF(jsgf, kCommandSearch);
+  if (reopen) beginUtterance(kCommandSearch);
+  return loaded;
 }
 
 bool SpeechRecognizer::createFSGFromJSGF(std::string const& jsgf, char const* name) {

@@ -13,7 +13,8 @@ class SpeechRecognizer : public SpeechRecognizerCommon {
   ~SpeechRecognizer() override = default;
 
   bool open(std::filesystem::path const& dataDir, std::string const& jsgf, SpeechDictionary const& dictionary);
-  // Replaces the "command" search; on failure the previous one stays.
+  // Replaces the "command" search; on failure the previous one stays. An utterance open on
+  // the old search is ended and started again on the new one.
   bool loadGrammar(std::string const& jsgf, SpeechDictionary const& dictionary);
   bool createFSGFromJSGF(std::string const& jsgf, char const* name);
 

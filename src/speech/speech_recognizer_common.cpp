@@ -56,8 +56,13 @@ void SpeechRecognizerCommon::logLibraryMessage(std::ostream* log, int level, cha
   std::vsnprintf(message.data(), message.size(), format, arguments);
   message.resize(static_cast<std::size_t>(length));
   while (!message.empty() && message.back() == '\n') message.pop_back();
-  // One piece per line, so that a line from a worker thread is never split.
-  *log << ("Recog:" + message + "\n") << std::flush;
+  // One piece per line, written to the stream's buffer: the workers log at the same time
+  // as the main thread, and the stream's own formatting state is not theirs to touch.
+  std::string const line = "Recog:" + message + "\n";
+  if (std::streambuf* buffer = log->rdbuf()) {
+    buffer->sputn(line.data(), static_cast<std::streamsize>(line.size()));
+    buffer->pubsync();
+  }
 }
 
 bool SpeechRecognizerCommon::setUpDecoder(std::filesystem::path const& dataDir) {

@@ -44,6 +44,7 @@ class SpeechRecognizerCommon {
   void beginUtterance(char const* search);
   void processSamples(std::vector<short> const& samples, bool fullUtterance);
   void endUtterance();
+  bool isUtteranceOpen() const { return utteranceOpen; }
   // The words of the current hypothesis's segments, as the decoder reports them.
   std::vector<std::string> segmentWords();
 

@@ -192,6 +192,7 @@ TEST(MechanicalSwitchNames, PropSyncAndYawDamper) {
       {"propeller sync", {}},
       {"yaw", {}},
   });
-  // A switch name alone is no command of the mechanical category.
-  expectCommands(grammar().command_mechanical, {{"yaw damper on", {}}, {"prop sync on", {}}});
+  // A switch name with a state is a command of the shared switch phrases only.
+  EXPECT_EQ(commandTexts(grammar().command_mechanical, "yaw damper on"), std::vector<std::string>{});
+  EXPECT_EQ(rootCommandTexts("yaw damper on"), std::vector<std::string>{"SimpleSwitch(YawDamper->On)"});
 }

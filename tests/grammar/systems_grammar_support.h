@@ -25,8 +25,20 @@ inline std::vector<std::string> commandTexts(const ParserNode<Parser::CommandPtr
   return texts;
 }
 
+// What the root rule makes of the words: the commands of every complete parse.
+inline std::vector<std::string> rootCommandTexts(const std::string& phrase) {
+  std::vector<std::string> texts;
+  for (const auto& command : grammar().full_parser.match(wordsOf(phrase))) texts.push_back(command->to_string());
+  return texts;
+}
+
+// The category rule gives the commands, and so does the whole grammar: no other
+// category takes the phrase too.
 inline void expectCommands(const ParserNode<Parser::CommandPtr>& rule, const std::vector<PhraseCase>& cases) {
-  for (const auto& c : cases) EXPECT_EQ(commandTexts(rule, c.phrase), c.commands) << rule.name() << ": " << c.phrase;
+  for (const auto& c : cases) {
+    EXPECT_EQ(commandTexts(rule, c.phrase), c.commands) << rule.name() << ": " << c.phrase;
+    EXPECT_EQ(rootCommandTexts(c.phrase), c.commands) << "full_parser: " << c.phrase;
+  }
 }
 
 // A switch name and the values it must give.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <thread>
 #include <type_traits>
 
@@ -61,4 +62,28 @@ TEST(SynchronizedQueue, SpeechResultsMoveThroughWithTheirCommands) {
   EXPECT_EQ(out->words, (std::vector<std::string>{"flaps", "up"}));
   ASSERT_EQ(out->commands.size(), 1u);
   EXPECT_EQ(out->commands.front().get(), command);
+}
+
+TEST(SynchronizedQueue, TimedGetGivesUpAtItsDeadlineButTakesAWaitingItem) {
+  SynchronizedQueue<int> queue;
+  auto const past = std::chrono::steady_clock::now() - std::chrono::seconds(1);
+  EXPECT_FALSE(queue.get_blocking_until(past).has_value());
+  queue.push(5);
+  EXPECT_EQ(queue.get_blocking_until(past), 5);
+  std::thread producer([&] { queue.push(6); });
+  EXPECT_EQ(queue.get_blocking_until(std::chrono::steady_clock::now() + std::chrono::minutes(5)), 6);
+  producer.join();
+}
+
+TEST(SynchronizedQueue, StampRunsInQueueOrderUnderTheLock) {
+  SynchronizedQueue<int> queue;
+  int counter = 0;  // guarded by the queue's lock through the stamp
+  auto produce = [&] {
+    for (int i = 0; i < 10000; ++i) queue.push(0, [&](int& item) { item = ++counter; });
+  };
+  std::thread other(produce);
+  produce();
+  other.join();
+  for (int expected = 1; expected <= 20000; ++expected) ASSERT_EQ(queue.get(), expected);
+  EXPECT_FALSE(queue.get().has_value());
 }

@@ -1,0 +1,162 @@
+#include "speech/recognizer_processor.h"
+
+#include "grammar/parser.h"
+#include "speech/quoted_path.h"
+
+namespace {
+constexpr char const* kReferenceDictionaryFile = "full_dictionary.txt";
+}  // namespace
+
+RecognizerProcessor::RecognizerProcessor(std::ostream& log)
+    : log(log),
+      keywordRecognizer(log),
+      tentativeRecognizer(log),
+      finalRecognizer(log),
+      referenceDictionary(log) {}
+
+RecognizerProcessor::~RecognizerProcessor() { stopWorkers(); }
+
+std::uint64_t RecognizerProcessor::enqueueInput(RecognizerInput input) {
+  std::uint64_t number = 0;
+  inputQueue.push(std::move(input), [&](RecognizerInput& queued) { number = queued.sequence = ++inputCounter; });
+  return number;
+}
+
+std::uint64_t RecognizerProcessor::sendQuit() {
+  return enqueueInput(RecognizerInput{{}, RecognizerInputType::Quit, 0});
+}
+
+void RecognizerProcessor::stopWorkers() {
+  if (!audioWorker.joinable() && !tentativeWorker.joinable() && !finalWorker.joinable()) return;
+  sendQuit();
+  for (std::thread* worker : {&audioWorker, &tentativeWorker, &finalWorker})
+    if (worker->joinable()) worker->join();
+}
+
+bool RecognizerProcessor::open(std::filesystem::path const& dataDir, CustomCommandRecords const& customCommands) {
+  bool const opened = openLocked(dataDir, customCommands);
+  // Stopped with the locks released, so the workers can take theirs and end.
+  if (!opened) stopWorkers();
+  return opened;
+}
+
+bool RecognizerProcessor::openLocked(std::filesystem::path const& dataDir,
+                                     CustomCommandRecords const& customCommands) {
+  std::unique_lock audioLock(audioMutex);
+  std::unique_lock tentativeLock(tentativeMutex);
+  std::unique_lock finalLock(finalMutex);
+  ready = false;
+
+  std::filesystem::path const dictionaryPath = dataDir / kReferenceDictionaryFile;
+  if (!referenceDictionary.addFromFile(dictionaryPath)) {
+    log << "Failed to load reference dictionary from file: " << quotedPath(dictionaryPath) << std::endl;
+    return false;
+  }
+
+  if (!audioWorker.joinable()) audioWorker = std::thread(&RecognizerProcessor::audio_worker_thread_proc, this);
+  if (!tentativeWorker.joinable())
+    tentativeWorker = std::thread(&RecognizerProcessor::tentative_speech_worker_thread_proc, this);
+  if (!finalWorker.joinable()) finalWorker = std::thread(&RecognizerProcessor::final_speech_worker_thread_proc, this);
+
+  detector.setMode(0);
+  detector.setSampleRate(16000);
+  detector.setFrameLength(160);
+
+  // A phrase the recognizer could not say would fail the whole open: leave it out instead.
+  CustomCommandRecords const usable = recordsInVocabulary(customCommands, referenceDictionary, log);
+  parser = std::make_unique<Parser>(usable);
+
+  SpeechDictionary grammarDictionary(log);
+  if (!buildGrammarDictionary(grammarDictionary, usable)) return false;
+  if (!keywordRecognizer.open(dataDir, grammarDictionary)) return false;
+  std::string const jsgf = parser->getJsgf();
+  if (!tentativeRecognizer.open(dataDir, jsgf, grammarDictionary)) return false;
+  if (!finalRecognizer.open(dataDir, jsgf, grammarDictionary)) return false;
+  ready = true;
+  return true;
+}
+
+bool RecognizerProcessor::buildGrammarDictionary(SpeechDictionary& dictionary,
+                                                 CustomCommandRecords const& customCommands) {
+  dictionary.addDefaultVocabulary();
+  if (dictionary.expandFromDictionary(referenceDictionary, customCommandWords(customCommands))) return true;
+  log << "Failed to add custom words to dictionary." << std::endl;
+  return false;
+}
+
+bool RecognizerProcessor::reloadGrammar(std::filesystem::path const&, CustomCommandRecords const& customCommands) {
+  auto newParser = std::make_unique<Parser>(customCommands);
+  SpeechDictionary grammarDictionary(log);
+  if (!buildGrammarDictionary(grammarDictionary, customCommands)) return false;
+  std::string const jsgf = newParser->getJsgf();
+
+  std::unique_lock audioLock(audioMutex);
+  std::unique_lock tentativeLock(tentativeMutex);
+  std::unique_lock finalLock(finalMutex);
+  if (tentativeRecognizer.loadGrammar(jsgf, grammarDictionary) && finalRecognizer.loadGrammar(jsgf, grammarDictionary)) {
+    parser = std::move(newParser);
+    return true;
+  }
+  log << "Failed to load new grammar." << std::endl;
+  return false;
+}
+
+void RecognizerProcessor::audio_worker_thread_proc() {
+  for (;;) {
+    RecognizerInput input = inputQueue.get_blocking();
+    std::lock_guard lock(audioMutex);
+    if (input.type == RecognizerInputType::Quit) {
+      tentativeQueue.push(TentativeSpeechInput{input.sequence, TentativeSpeechInputType::Quit, {}});
+      finalQueue.push(FinalSpeechInput{input.sequence, FinalSpeechInputType::Quit, {}});
+      return;
+    }
+    if (ready) processAudio(input);
+  }
+}
+
+void RecognizerProcessor::tentative_speech_worker_thread_proc() {
+  for (;;) {
+    TentativeSpeechInput input = tentativeQueue.get_blocking();
+    std::lock_guard lock(tentativeMutex);
+    if (input.type == TentativeSpeechInputType::Quit) return;
+    if (!ready) continue;
+    Hypothesis hypothesis;
+    switch (input.type) {
+      case TentativeSpeechInputType::Begin:
+        tentativeRecognizer.recognizeCommandIncrementBegin();
+        continue;
+      case TentativeSpeechInputType::Samples:
+        hypothesis = tentativeRecognizer.recognizeCommandIncrement(input.samples);
+        break;
+      case TentativeSpeechInputType::End:
+        hypothesis = tentativeRecognizer.recognizeCommandIncrementEnd();
+        break;
+      default:
+        continue;
+    }
+    SpeechResult result;
+    result.isFinal = false;
+    result.words = std::move(hypothesis.words);
+    result.confidence = static_cast<float>(hypothesis.confidence);
+    result.sequence = input.sequence;
+    speechResultQueue.push(std::move(result));
+  }
+}
+
+void RecognizerProcessor::final_speech_worker_thread_proc() {
+  for (;;) {
+    FinalSpeechInput input = finalQueue.get_blocking();
+    std::lock_guard lock(finalMutex);
+    if (input.type == FinalSpeechInputType::Quit) return;
+    if (!ready || input.type != FinalSpeechInputType::Utterance) continue;
+    Hypothesis hypothesis = finalRecognizer.recognizeCommandFull(input.samples);
+    SpeechResult result;
+    result.isFinal = true;
+    result.words = std::move(hypothesis.words);
+    result.confidence = static_cast<float>(hypothesis.confidence);
+    result.sequence = input.sequence;
+    result.samples = std::move(input.samples);
+    if (!result.words.empty()) result.commands = parser->full_parser.match(result.words);
+    speechResultQueue.push(std::move(result));
+  }
+}

@@ -1,0 +1,261 @@
+// The recognizer end to end: spoken fixtures through the workers to commands, the per-frame
+// drain, recognition of recorded audio, and grammar reloads.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <thread>
+
+#include "audio/virtual_audio.h"
+#include "locked_log.h"
+#include "speech/recognizer.h"
+#include "speech/wav_file.h"
+
+namespace {
+
+std::filesystem::path const kDataDir = AEROLOCUTION_BINARY_DIR "/data";
+std::filesystem::path const kSpeech = AEROLOCUTION_FIXTURES "/speech";
+
+// The library's log hook is process-wide: every recognizer of this test logs here.
+LockedLog& sharedLog() {
+  static LockedLog log;
+  return log;
+}
+
+std::shared_ptr<CustomCommandRecord> record(std::string speech, std::string command) {
+  return std::make_shared<CustomCommandRecord>(CustomCommandRecord{std::move(speech), std::move(command)});
+}
+
+std::vector<short> fixture(std::string const& name) {
+  auto samples = loadWav(kSpeech / name);
+  EXPECT_TRUE(samples.ok()) << samples.error();
+  return samples.ok() ? samples.value() : std::vector<short>{};
+}
+
+// Feeds audio as the microphone does, in buffers of 256 samples; returns the number of
+// the last one.
+std::uint64_t feedBuffers(Recognizer& recognizer, short const* samples, std::size_t count) {
+  std::uint64_t last = 0;
+  for (std::size_t start = 0; start < count; start += 256)
+    last = recognizer.sendSamples(samples + start, std::min<std::size_t>(256, count - start));
+  return last;
+}
+
+// The audio between a press and a release of push-to-talk; returns the release's number.
+// The fixtures end in half a second of silence, so the release ends the utterance.
+std::uint64_t speakWithPushToTalk(Recognizer& recognizer, std::vector<short> const& samples) {
+  recognizer.startRecording();
+  feedBuffers(recognizer, samples.data(), samples.size());
+  return recognizer.stopRecording();
+}
+
+// One recognizer for the suite: the same phrase recorded twice as a custom command, so
+// that its words have two complete parses.
+class RecognizerPipeline : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    records = {record("CALL THE FLIGHT ATTENDANT", "sim/attendant/call"),
+               record("CALL THE FLIGHT ATTENDANT", "sim/attendant/chime")};
+    recognizer = new Recognizer(sharedLog());
+    ASSERT_TRUE(recognizer->open(kDataDir, records, false)) << sharedLog().text();
+  }
+  static void TearDownTestSuite() {
+    delete recognizer;
+    recognizer = nullptr;
+  }
+  static inline Recognizer* recognizer = nullptr;
+  static inline CustomCommandRecords records;
+};
+
+TEST_F(RecognizerPipeline, SpokenFixturesBecomeTheirCommands) {
+  struct Case {
+    char const* file;
+    char const* command;
+  };
+  Case const cases[] = {
+      {"turn_on_autopilot.wav", "Autopilot(On)"},
+      {"set_heading_two_seven_zero.wav", "SetHeading(270)"},
+      {"tune_com_one_121_5.wav", "TuneRadio(COM1->121.50,Default)"},
+      {"flaps_ten_degrees.wav", "FlapsDeg(10)"},
+      {"call_the_flight_attendant.wav", "CustomCommand(sim/attendant/call)"},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.file);
+    RecognitionOutcome outcome = recognizer->recognizeWav(kSpeech / c.file);
+    ASSERT_NE(outcome.command, nullptr) << "words: " << outcome.words;
+    EXPECT_EQ(outcome.command->to_string(), c.command);
+    EXPECT_EQ(outcome.words, recognizer->getLatestFinalSpokenWords());
+    EXPECT_GT(outcome.confidence, 0.0);
+    // The command was moved out: what stays behind is never a null command.
+    for (auto const& rest : recognizer->getLatestFinalResult().commands) EXPECT_NE(rest, nullptr);
+  }
+  EXPECT_EQ(recognizer->getLatestFinalResult().commands.size(), 1u) << "the second custom parse stays";
+}
+
+TEST_F(RecognizerPipeline, FinalResultWithTwoParsesRunsBothCommandsInOrder) {
+  std::uint64_t const release = speakWithPushToTalk(*recognizer, fixture("call_the_flight_attendant.wav"));
+  std::vector<std::string> ran;
+  std::vector<std::uint64_t> tentativeNumbers;
+  bool finalSeen = false;
+  // The drain never waits: call it frame after frame until the final result and the
+  // tentative result of the release (numbered one less, and maybe later) came.
+  auto const endSeen = [&] { return !tentativeNumbers.empty() && tentativeNumbers.back() == release - 1; };
+  while (!finalSeen || !endSeen()) {
+    recognizer->processResults(
+        [&](SpeechResult const& result) {
+          if (result.isFinal) {
+            EXPECT_EQ(result.sequence, release);
+            EXPECT_EQ(result.commands.size(), 2u);
+            EXPECT_TRUE(ran.empty()) << "each result is handed over before its commands run";
+            finalSeen = true;
+          } else {
+            EXPECT_TRUE(result.commands.empty());
+            tentativeNumbers.push_back(result.sequence);
+          }
+        },
+        [&](std::unique_ptr<Command const> const& command) { ran.push_back(command->to_string()); });
+    std::this_thread::yield();
+  }
+  EXPECT_EQ(ran, (std::vector<std::string>{"CustomCommand(sim/attendant/call)", "CustomCommand(sim/attendant/chime)"}));
+  EXPECT_EQ(recognizer->getLatestFinalSpokenWords(), "CALL THE FLIGHT ATTENDANT");
+  EXPECT_EQ(recognizer->getLatestSpokenWords(), "CALL THE FLIGHT ATTENDANT") << "the final result is the newest";
+  EXPECT_EQ(recognizer->getLatestFinalResult().commands.size(), 2u) << "the result keeps its commands";
+  EXPECT_EQ(recognizer->getLatestAudioResult().state, RecognizerState::Idle);
+  EXPECT_TRUE(std::is_sorted(tentativeNumbers.begin(), tentativeNumbers.end()));
+}
+
+TEST_F(RecognizerPipeline, WaitForStopsAtTheNumberedResultWithoutCallbacks) {
+  std::uint64_t const release = speakWithPushToTalk(*recognizer, fixture("flaps_ten_degrees.wav"));
+  recognizer->processResults(nullptr, nullptr, release);
+  EXPECT_EQ(recognizer->getLatestFinalResult().sequence, release);
+  EXPECT_EQ(recognizer->getLatestFinalSpokenWords(), "flaps ten degree");
+}
+
+TEST_F(RecognizerPipeline, RecordedAudioEndingInVoiceStillGetsItsFinalResult) {
+  std::vector<short> speech = fixture("turn_on_autopilot.wav");
+  // Cut where the speech is loudest: the last buffer holds voice when push-to-talk is released.
+  speech.resize(speech.size() / 2);
+  RecognitionOutcome outcome = recognizer->recognizeSamples(speech);
+  // Ended in the silence after the release: the utterance holds some of it too.
+  EXPECT_GT(recognizer->getLatestFinalResult().samples.size(), speech.size());
+  EXPECT_EQ(outcome.words, recognizer->getLatestFinalSpokenWords());
+}
+
+TEST_F(RecognizerPipeline, UnreadableWavGivesAnEmptyOutcome) {
+  RecognitionOutcome outcome = recognizer->recognizeWav(kSpeech / "no_such_file.wav");
+  EXPECT_EQ(outcome.command, nullptr);
+  EXPECT_EQ(outcome.words, "");
+  EXPECT_EQ(outcome.confidence, 0.0);
+  EXPECT_NE(sharedLog().text().find("Failed to recognize wav. Reason: "), std::string::npos);
+}
+
+TEST(Recognizer, NeverOpenedDrainsNothingAndIsDestroyedSafely) {
+  Recognizer recognizer(sharedLog());
+  recognizer.startRecording();
+  std::vector<short> const buffer(256, 1000);
+  EXPECT_EQ(recognizer.sendSamples(buffer.data(), buffer.size()), 2u);
+  bool called = false;
+  recognizer.processResults([&](SpeechResult const&) { called = true; },
+                            [&](std::unique_ptr<Command const> const&) { called = true; });
+  EXPECT_FALSE(called);
+  EXPECT_EQ(recognizer.getLatestSpokenWords(), "");
+  EXPECT_EQ(recognizer.getLatestAudioResult().level, -1000.0);
+  EXPECT_EQ(recognizer.getLatestAudioResult().vad, VadState::Silence);
+  // Nothing would ever answer: recorded audio is refused at once instead of waited for.
+  EXPECT_EQ(recognizer.recognizeSamples(buffer).command, nullptr);
+}
+
+TEST(Recognizer, CustomPhrasesAndGrammarReloads) {
+  Recognizer recognizer(sharedLog());
+  // A phrase the dictionary cannot say is left out; the recognizer opens with the others.
+  ASSERT_TRUE(recognizer.open(kDataDir,
+                              {record("XYZZYQ PLUGH", "sim/magic"), record("CALL THE FLIGHT ATTENDANT", "sim/old")},
+                              false))
+      << sharedLog().text();
+  EXPECT_NE(sharedLog().text().find("Custom command \"XYZZYQ PLUGH\" left out: the word \"XYZZYQ\""),
+            std::string::npos);
+  std::vector<short> const attendant = fixture("call_the_flight_attendant.wav");
+  auto recognized = [&] {
+    RecognitionOutcome outcome = recognizer.recognizeSamples(attendant);
+    return outcome.command ? outcome.command->to_string() : "no command (" + outcome.words + ")";
+  };
+  EXPECT_EQ(recognized(), "CustomCommand(sim/old)");
+
+  // A reload with a word the dictionary lacks changes nothing.
+  EXPECT_FALSE(recognizer.reloadGrammar(kDataDir, {record("CALL THE XYZZYQ", "sim/new")}));
+  EXPECT_NE(sharedLog().text().find("Can't find word in dictionary: XYZZYQ\nFailed to add custom words to dictionary."),
+            std::string::npos);
+  EXPECT_EQ(recognized(), "CustomCommand(sim/old)");
+
+  // A reload in the middle of a push-to-talk capture, once the tentative recognizer has
+  // decoded the first half: the capture goes on and is decoded with the new grammar.
+  std::size_t const half = attendant.size() / 2;
+  recognizer.startRecording();
+  std::uint64_t const halfway = feedBuffers(recognizer, attendant.data(), half);
+  recognizer.processResults(nullptr, nullptr, halfway);
+  EXPECT_EQ(recognizer.getLatestTentativeResult().sequence, halfway);
+  ASSERT_TRUE(recognizer.reloadGrammar(kDataDir, {record("CALL THE FLIGHT ATTENDANT", "sim/new")}));
+  feedBuffers(recognizer, attendant.data() + half, attendant.size() - half);
+  std::uint64_t const release = recognizer.stopRecording();
+  recognizer.processResults(nullptr, nullptr, release);
+  ASSERT_TRUE(recognizer.getLatestFinalResult().isFinal);
+  EXPECT_EQ(recognizer.getLatestFinalResult().sequence, release);
+  ASSERT_EQ(recognizer.getLatestFinalResult().commands.size(), 1u) << recognizer.getLatestFinalSpokenWords();
+  EXPECT_EQ(recognizer.getLatestFinalResult().commands[0]->to_string(), "CustomCommand(sim/new)");
+  EXPECT_EQ(recognized(), "CustomCommand(sim/new)");
+}
+
+// The microphone path: buffers from the audio system's thread (here the virtual
+// microphone, fed on the test's thread) through push-to-talk to the command.
+class RecognizerWithAudio : public ::testing::Test {
+ protected:
+  RecognizerWithAudio() { audio::setAudioBackend(&backend); }
+  ~RecognizerWithAudio() override { audio::setAudioBackend(nullptr); }
+  audio::VirtualAudioBackend backend;
+};
+
+TEST_F(RecognizerWithAudio, MicrophoneSpeechWithPushToTalkBecomesItsCommand) {
+  Recognizer recognizer(sharedLog());
+  ASSERT_TRUE(recognizer.open(kDataDir, {}, true)) << sharedLog().text();
+  EXPECT_NE(sharedLog().text().find("Audio input device: virtual-microphone\nAudio output device: virtual-speaker\n"),
+            std::string::npos);
+  std::vector<short> const speech = fixture("set_heading_two_seven_zero.wav");
+  recognizer.startRecording();
+  EXPECT_GT(backend.feedMicrophone(std::vector<std::int16_t>(speech.begin(), speech.end())), 0u);
+  std::uint64_t const release = recognizer.stopRecording();
+  recognizer.processResults(nullptr, nullptr, release);
+  ASSERT_EQ(recognizer.getLatestFinalResult().commands.size(), 1u) << recognizer.getLatestFinalSpokenWords();
+  EXPECT_EQ(recognizer.getLatestFinalResult().commands[0]->to_string(), "SetHeading(270)");
+}
+
+// A backend whose devices cannot be opened.
+class NoDevices : public audio::AudioBackend {
+ public:
+  explicit NoDevices(bool inputWorks) : inputWorks(inputWorks) {}
+  audio::AudioStatus newInput(audio::AudioBufferCallback callback, std::unique_ptr<audio::AudioQueue>& queue) override {
+    return inputWorks ? working.newInput(std::move(callback), queue) : audio::kAudioNotOpen;
+  }
+  audio::AudioStatus newOutput(audio::AudioBufferCallback, std::unique_ptr<audio::AudioQueue>&) override {
+    return audio::kAudioNotOpen;
+  }
+  audio::VirtualAudioBackend working;
+  bool inputWorks;
+};
+
+TEST(RecognizerAudioFailure, DeviceThatCannotBeOpenedFailsTheOpenAndLeavesNothingOpen) {
+  for (bool inputWorks : {false, true}) {
+    NoDevices backend(inputWorks);
+    audio::setAudioBackend(&backend);
+    {
+      Recognizer recognizer(sharedLog());
+      EXPECT_FALSE(recognizer.open(kDataDir, {}, true));
+      EXPECT_FALSE(recognizer.isReady());
+      EXPECT_FALSE(backend.working.microphoneOpen());
+    }
+    audio::setAudioBackend(nullptr);
+    EXPECT_NE(sharedLog().text().find(inputWorks ? "Can't open the audio output device\n"
+                                                 : "Can't open the audio input device\n"),
+              std::string::npos);
+  }
+}
+
+}  // namespace
