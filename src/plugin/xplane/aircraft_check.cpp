@@ -38,7 +38,7 @@ float XPlanePlugin::aircraftChangeHandler() {
                           kSupportAddress + " for help\nfixing this.");
   }
   if (!updateCheckSent) {
-    // The update check's request (UpdateCheck::send with the model's aircraft file) plugs in here.
+    updater.send(model.file);
     updateCheckSent = true;
   }
   callbacks.clear();

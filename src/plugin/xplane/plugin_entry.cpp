@@ -1,4 +1,5 @@
 // The five functions the simulator calls: start, stop, enable, disable and messages.
+#include <chrono>
 #include <cstring>
 #include <exception>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "plugin/quoted_path.h"
 #include "plugin/xplane/plugin_folders.h"
 #include "plugin/xplane/xplane_plugin.h"
+#include "update/update_check.h"
 #include "xplm/XPLMPlugin.h"
 #include "xplm/XPLMUtilities.h"
 
@@ -18,6 +20,7 @@
 namespace {
 
 constexpr std::size_t kHostPathSize = 2048;
+constexpr std::chrono::seconds kUpdateWorkerWait{15};
 
 std::string terminated(char const* text) { return std::string(text, strnlen(text, kHostPathSize - 1)); }
 
@@ -91,6 +94,9 @@ PLUGIN_API int XPluginStart(char* outName, char* outSignature, char* outDescript
 PLUGIN_API void XPluginStop() {
   // After a start that failed there is nothing to stop and no settings to save.
   plugin_data.reset();
+  // An update request still in flight runs the plug-in's code: it must end before the
+  // simulator may unload it.
+  UpdateCheck::waitForWorkers(kUpdateWorkerWait);
   if (plugin_options) {
     plugin_options->saveOptions();
     plugin_options.reset();

@@ -18,6 +18,7 @@ XPlanePlugin::XPlanePlugin(std::filesystem::path const& dataFolder, std::filesys
       aircraftCheckLoop([this] { return aircraftChangeHandler(); }, kAfterFlightModel),
       defaultProfile(xplog),
       listenCommand(recognizer, speechEngine),
+      updater(xplog),
       drainLoop([this] { return process_command(); }, kAfterFlightModel),
       jobsLoop([this] { return command_callback_handler(); }, kAfterFlightModel) {
   // The menu plugs in here; building it writes the settings file.

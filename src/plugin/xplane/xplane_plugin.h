@@ -14,6 +14,7 @@
 #include "plugin/flight_loop_callback.h"
 #include "plugin/xplane/aircraft_info.h"
 #include "plugin/xplane/listen_command.h"
+#include "update/update_check.h"
 
 class XPlanePlugin : public AerolocutionPlugin {
  public:
@@ -68,7 +69,7 @@ class XPlanePlugin : public AerolocutionPlugin {
   ListenCommand listenCommand;
   // The listening overlay (ListenUI) plugs in here, built with dataFolder, listenCommand and recognizer.
   bool updateCheckSent = false;
-  // The update check (UpdateCheck) plugs in here.
+  UpdateCheck updater;
   FlightLoopCallback<void> drainLoop;
   AircraftModel aircraftModel;
   AircraftInfo aircraftInfo;
