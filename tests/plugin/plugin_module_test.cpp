@@ -175,6 +175,15 @@ TEST_F(PluginModuleTest, ASpokenCommandActsOnTheAircraftAndIsAnsweredAtTheSpeake
   EXPECT_NEAR(*ratio, 0.25f, 1e-3f);
 }
 
+TEST_F(PluginModuleTest, AnUnreadableCustomCommandsFileIsReportedAndTheStartGoesOn) {
+  fs::create_directories(prefs());
+  writeFile(prefs() / "aerolocution_custom_commands.json", "{ broken");
+  ASSERT_TRUE(load()) << log();
+  expectInOrder(log(), {"Failed to load custom commands from  \"" + (prefs() / "aerolocution_custom_commands.json").string() +
+                            "\"\n",
+                        "\"Failed to load custom commands file\"", "Speech recognizer OK.\n"});
+}
+
 TEST_F(PluginModuleTest, AFailedStartLeavesNothingRegistered) {
   struct Case {
     char const* what;

@@ -41,8 +41,7 @@ XPlanePlugin::XPlanePlugin(std::filesystem::path const& dataFolder, std::filesys
 
 XPlanePlugin::~XPlanePlugin() {
   // The debug command list's window slot plugs in here: whether it is open goes to
-  // "debug_command_window_open". Until it exists no window can be open.
-  if (plugin_options) plugin_options->debug_command_window_open = false;
+  // "debug_command_window_open". Until that window exists the setting is kept as it was.
   // The jobs refer to the systems of the controls: they go first.
   callbacks.clear();
 }
