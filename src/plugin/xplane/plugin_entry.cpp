@@ -95,8 +95,8 @@ PLUGIN_API void XPluginStop() {
   // After a start that failed there is nothing to stop and no settings to save.
   plugin_data.reset();
   // An update request still in flight runs the plug-in's code: it must end before the
-  // simulator may unload it.
-  UpdateCheck::waitForWorkers(kUpdateWorkerWait);
+  // simulator may unload it. Without an update service no request was ever sent.
+  if (!getUpdateCheckUrl().empty()) UpdateCheck::waitForWorkers(kUpdateWorkerWait);
   if (plugin_options) {
     plugin_options->saveOptions();
     plugin_options.reset();
