@@ -1,5 +1,10 @@
 #include "headless_host.h"
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <utility>
+
 #include <cmath>
 
 namespace aerolocution::host {
@@ -64,7 +69,64 @@ void HeadlessHost::runFrames(int count) {
     commands_.continueHeld();
     loops_.runFrame();
     finishTopLevelCall();
+    playSpeakerForFrame();
   }
+}
+
+void HeadlessHost::playSpeakerForFrame() {
+  constexpr double kBufferSamples = 1024;  // what the plug-in's speaker puts in one buffer
+  speaker_due_ += clock_.frame_period * audio::kSampleRate;
+  const auto due = static_cast<std::size_t>(speaker_due_ / kBufferSamples);
+  if (due > 0) {
+    const std::size_t played = audio_.playSpeaker(due);
+    speaker_due_ = played < due ? 0 : speaker_due_ - due * kBufferSamples;
+  }
+  auto samples = audio_.takePlayedSamples();
+  spoken_.insert(spoken_.end(), samples.begin(), samples.end());
+}
+
+std::vector<std::int16_t> HeadlessHost::takeSpokenSamples() { return std::exchange(spoken_, {}); }
+
+std::optional<SpokenAnswer> HeadlessHost::speak(const std::vector<std::int16_t>& samples,
+                                                const std::string& push_to_talk, double wait_seconds) {
+  if (!pressCommand(push_to_talk)) return std::nullopt;
+  const std::size_t spoken_before = spoken_.size();
+  const auto per_frame = std::max<std::size_t>(1, static_cast<std::size_t>(clock_.frame_period * audio::kSampleRate));
+  std::vector<std::int16_t> utterance = samples;
+  utterance.resize(utterance.size() + static_cast<std::size_t>(audio::kSampleRate / 4), 0);
+  for (std::size_t at = 0; at < utterance.size(); at += per_frame) {
+    const auto end = std::min(utterance.size(), at + per_frame);
+    audio_.feedMicrophone(std::vector<std::int16_t>(utterance.begin() + at, utterance.begin() + end));
+    runFrames(1);
+  }
+  releaseCommand(push_to_talk);
+
+  // Recognition runs on the plug-in's threads, in wall-clock time: run frames until the
+  // speaker starts, then until it has played everything it was given.
+  SpokenAnswer answer;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(wait_seconds);
+  while (std::chrono::steady_clock::now() < deadline) {
+    runFrames(1);
+    if (spoken_.size() > spoken_before || audio_.speakerRunning()) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  // The answer reaches the speaker in pieces as it is synthesized: it is over once the
+  // speaker has had nothing to play for half a second of wall-clock time.
+  const auto kQuiet = std::chrono::milliseconds(500);
+  auto quiet_since = std::chrono::steady_clock::now();
+  while (std::chrono::steady_clock::now() < deadline) {
+    runFrames(1);
+    const auto now = std::chrono::steady_clock::now();
+    if (!audio_.queuedSpeakerBuffers().empty() || audio_.speakerRunning()) {
+      quiet_since = now;
+    } else if (now - quiet_since >= kQuiet) {
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  answer.samples.assign(spoken_.begin() + static_cast<std::ptrdiff_t>(spoken_before), spoken_.end());
+  answer.answered = !answer.samples.empty();
+  return answer;
 }
 
 void HeadlessHost::runFrames(int count, float frame_period) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "aircraft_description.h"
+#include "audio/virtual_audio.h"
 #include "command_table.h"
 #include "dataref_table.h"
 #include "flight_loop_scheduler.h"
@@ -32,6 +33,12 @@ struct HostOptions {
   AircraftDescription aircraft;
   int xplane_version = 12000;
   int xplm_version = 400;
+};
+
+// What one push-to-talk utterance brought: whether an answer was spoken, and its samples.
+struct SpokenAnswer {
+  bool answered = false;
+  std::vector<std::int16_t> samples;
 };
 
 struct CommandCounts {
@@ -110,6 +117,20 @@ class HeadlessHost {
   std::vector<std::string> registeredBy(int plugin_id);
   int reloadRequests() const { return reload_requests_; }
 
+  // Sound: the virtual microphone and speaker that a plug-in exporting
+  // AerolocutionSetAudioBackend is given before its start. Every frame the speaker plays as
+  // much as a real one would in that time.
+  audio::VirtualAudioBackend& audio() { return audio_; }
+  // Everything the speaker played since the last call (speak() takes nothing away).
+  std::vector<std::int16_t> takeSpokenSamples();
+  // Speaks 16 kHz mono samples into the microphone while holding `push_to_talk`: presses it,
+  // feeds one frame's worth of samples per frame, then a quarter second of silence, releases
+  // it, and runs frames until the answer has been spoken (at most `wait_seconds` of wall-clock
+  // time for the recognition, which runs on the plug-in's own threads). False in `answered`
+  // when nothing was said back; empty when the command does not exist.
+  std::optional<SpokenAnswer> speak(const std::vector<std::int16_t>& samples, const std::string& push_to_talk,
+                                    double wait_seconds = 20.0);
+
   // Windows and drawing.
   std::vector<WindowState> windows() const { return windows_.list(); }
   void drawWindows();
@@ -141,6 +162,7 @@ class HeadlessHost {
   struct DefaultTag {};
   HeadlessHost(HostOptions options, DefaultTag);
   void finishTopLevelCall();
+  void playSpeakerForFrame();
   // Test API calls act as another plug-in would, through the interface's own rules.
   PluginCallScope asTestDriver() { return PluginCallScope(context_, kTestDriverId); }
   Dataref* lookup(const std::string& name);
@@ -155,6 +177,9 @@ class HeadlessHost {
   WindowRegistry windows_{context_};
   GraphicsRecorder graphics_;
   SimulatedAircraft aircraft_;
+  audio::VirtualAudioBackend audio_;  // outlives every plug-in, which the loader unloads first
+  double speaker_due_ = 0;            // samples the speaker may still play in this frame
+  std::vector<std::int16_t> spoken_;
   PluginLoader loader_{*this};
   std::set<std::string> features_;
 

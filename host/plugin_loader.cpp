@@ -61,6 +61,11 @@ LoadResult PluginLoader::load(const std::string& path) {
     result.error = "\"" + path + "\" lacks one of the five plug-in entry points";
     return result;
   }
+  // A plug-in that can be given a sound system gets the host's virtual microphone and
+  // speaker before it starts.
+  if (auto set_audio = symbol<void (*)(void*)>(library, "AerolocutionSetAudioBackend")) {
+    set_audio(static_cast<audio::AudioBackend*>(&host_.audio()));
+  }
   PluginRecord& stored = records_[record.id] = record;
   const int id = stored.id;
 

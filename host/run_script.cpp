@@ -1,5 +1,7 @@
 #include "run_script.h"
 
+#include "wav_samples.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -105,6 +107,10 @@ bool parseScript(std::istream& in, std::vector<ScriptStep>& steps, std::string& 
       step.kind = ScriptStep::Kind::Message;
       step.number = m;
       step.param = static_cast<intptr_t>(p);
+    } else if (verb == "speak") {
+      if (rest.empty()) return fail("speak needs a WAV file");
+      step.target = unquote(rest);
+      step.kind = ScriptStep::Kind::Speak;
     } else if (verb == "set" || verb == "expect") {
       const auto gap = rest.find(' ');
       if (gap == std::string::npos) return fail("needs a dataref and a value");
@@ -150,6 +156,15 @@ StepResult runStep(HeadlessHost& host, const ScriptStep& step) {
   using Kind = ScriptStep::Kind;
   auto unknownCommand = StepResult{false, "unknown command \"" + step.target + "\""};
   switch (step.kind) {
+    case Kind::Speak: {
+      std::vector<std::int16_t> samples;
+      std::string error;
+      if (!readWavSamples(step.target, samples, error)) return {false, error};
+      const auto answer = host.speak(samples, kPushToTalkCommand);
+      if (!answer) return {false, std::string("unknown command \"") + kPushToTalkCommand + "\""};
+      if (!answer->answered) return {false, "nothing was said back to \"" + step.target + "\""};
+      return {};
+    }
     case Kind::Press:
       return host.pressCommand(step.target) ? StepResult{} : unknownCommand;
     case Kind::Release:

@@ -12,9 +12,9 @@
 namespace aerolocution::host {
 
 struct ScriptStep {
-  enum class Kind { Press, Release, Once, WaitFrames, WaitSeconds, Select, Message, Set, Expect };
+  enum class Kind { Press, Release, Once, WaitFrames, WaitSeconds, Select, Message, Set, Expect, Speak };
   Kind kind;
-  std::string target;  // command, dataref or menu path
+  std::string target;  // command, dataref, menu path or WAV file
   int index = -1;      // array element for Set and Expect; -1 for scalars
   std::string value;   // Set and Expect
   double number = 0;   // frames, seconds or message number
@@ -28,6 +28,8 @@ struct ScriptStep {
 //   select <menu path, e.g. Aerolocution/Voice speed/Fast>
 //   message <number> [<parameter>]
 //   set <dataref>[<index>] <value> | expect <dataref>[<index>] <value>
+//   speak <file.wav>   (16 kHz mono; holds push-to-talk while it plays into the microphone,
+//                       then runs frames until the answer has been spoken)
 // Blank lines and lines starting with '#' are skipped.
 bool parseScript(std::istream& in, std::vector<ScriptStep>& steps, std::string& error);
 
@@ -36,6 +38,9 @@ struct StepResult {
   std::string message;  // what failed
 };
 StepResult runStep(HeadlessHost& host, const ScriptStep& step);
+
+// The command that "speak" holds while it feeds the microphone.
+inline constexpr const char* kPushToTalkCommand = "aerolocution/listen_for_command";
 
 // Every dataref's current value as text, by name; the text of element `index` when >= 0.
 std::string datarefText(HeadlessHost& host, const std::string& name, int index = -1);

@@ -36,3 +36,12 @@ echo "== The grammar handed to the speech recognizer"
 grammar=$("$host" jsgf)
 echo "${grammar:0:600}"
 echo "... (${#grammar} characters in all)"
+
+echo
+echo "== The plug-in in the headless host: a spoken command through push-to-talk"
+# The log's lines about listening, the command and its answer; the commands the plug-in
+# fired; what the virtual speaker played back; and what was left registered after the stop.
+"$host" run --plugin "$root/build/release/xplane/Resources/plugins/Aerolocution/lin_x64/Aerolocution.xpl" \
+  --aircraft "$root/tests/fixtures/aircraft/trainer/Trainer.acf" \
+  --script "$root/tests/plugin/scripts/spoken_autopilot.script" 2>/dev/null |
+  grep -E "^Aerolocution: (Start|Stop|Processing|Spoke|New plane|Plugin closing)|servos_and_flight_dir|^== (spoken|left|result)|samples,|^nothing$|steps,"

@@ -11,6 +11,7 @@
 #include "host/commands/subcommands.h"
 #include "host/headless_host.h"
 #include "host/run_script.h"
+#include "host/wav_samples.h"
 #include "xplm/XPLMPlugin.h"
 
 namespace aerolocution::host {
@@ -41,8 +42,11 @@ const char* const kUsage =
     "                           select <menu path>       e.g. Aerolocution/Voice speed/Fast\n"
     "                           message <number> [<parameter>]\n"
     "                           set|expect <dataref>[<index>] <value>\n"
+    "                           speak <file.wav>         16 kHz mono, spoken with push-to-talk held;\n"
+    "                                                    a relative path is taken from the script's folder\n"
     "  --frames <n>           frames to run after the script (default 60 without a script, else 0)\n"
     "  --frame-period <s>     simulator seconds per frame (default 1/60)\n"
+    "  --speaker <file.wav>   write everything the virtual speaker played\n"
     "\n"
     "exit status: 0 success, 1 an expectation failed, 2 usage or loading error, 3 the plug-in\n"
     "left something registered after its stop.\n";
@@ -53,6 +57,7 @@ struct RunOptions {
   std::string aircraft;
   std::string facts;
   std::string script;
+  std::string speaker;
   int frames = -1;
   float frame_period = 1.0f / 60.0f;
 };
@@ -98,6 +103,7 @@ int runSubcommand(int argc, char** argv) {
     else if (arg == "--aircraft") o.aircraft = value;
     else if (arg == "--facts") o.facts = value;
     else if (arg == "--script") o.script = value;
+    else if (arg == "--speaker") o.speaker = value;
     else if (arg == "--frames") {
       char* end = nullptr;
       const long n = std::strtol(value.c_str(), &end, 10);
@@ -133,6 +139,10 @@ int runSubcommand(int argc, char** argv) {
     std::string error;
     if (!in) return usageError("cannot read script \"" + o.script + "\"");
     if (!parseScript(in, steps, error)) return usageError(o.script + ": " + error);
+    const fs::path script_folder = fs::absolute(o.script).parent_path();
+    for (auto& step : steps)
+      if (step.kind == ScriptStep::Kind::Speak && fs::path(step.target).is_relative())
+        step.target = (script_folder / step.target).string();
   }
   const int extra_frames = o.frames >= 0 ? o.frames : (steps.empty() ? 60 : 0);
 
@@ -158,6 +168,7 @@ int runSubcommand(int argc, char** argv) {
   host.runFrames(extra_frames);
 
   const auto after = snapshotDatarefs(host);
+  const auto spoken = host.takeSpokenSamples();
   // The plug-in may have been reloaded under a new id.
   std::vector<std::string> leftovers;
   for (int id : host.plugins().loadedIds())
@@ -173,6 +184,9 @@ int runSubcommand(int argc, char** argv) {
     if (it == before.end()) std::printf("%s: (new) %s\n", name.c_str(), value.c_str());
     else if (it->second != value) std::printf("%s: %s -> %s\n", name.c_str(), it->second.c_str(), value.c_str());
   }
+  std::printf("== spoken\n%zu samples, %.2f s\n", spoken.size(), spoken.size() / 16000.0);
+  if (!o.speaker.empty() && !writeWavSamples(o.speaker, spoken))
+    std::fprintf(stderr, "aerolocution-host run: cannot write \"%s\"\n", o.speaker.c_str());
   std::printf("== left registered after stop\n");
   if (leftovers.empty()) std::printf("nothing\n");
   for (const auto& item : leftovers) std::printf("%s\n", item.c_str());

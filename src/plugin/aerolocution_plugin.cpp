@@ -1,3 +1,69 @@
 #include "plugin/aerolocution_plugin.h"
 
+#include "commands/speakable_string.h"
+#include "plugin/custom_commands_file.h"
+#include "plugin/plugin_options.h"
+#include "plugin/quoted_path.h"
+
 std::unique_ptr<AerolocutionPlugin> plugin_data;
+
+AerolocutionPlugin::AerolocutionPlugin(std::ostream& log, std::filesystem::path const& dataFolder,
+                                       std::filesystem::path const& prefsFolder)
+    : log(log),
+      dataFolder(dataFolder),
+      prefsFolder(prefsFolder),
+      recognizer(log),
+      speechEngine(log, recognizer.getAudioOut()),
+      callbacks(log) {
+  speechEngine.speakingListeners.push_back([this](bool speaking) { recognizer.muteVAD(speaking); });
+}
+
+std::filesystem::path AerolocutionPlugin::customCommandsPath() const {
+  return prefsFolder / custom_commands_file_name;
+}
+
+void AerolocutionPlugin::setCustomCommands(std::vector<std::shared_ptr<CustomCommandRecord>> commands) {
+  auto const path = customCommandsPath();
+  auto const written = writeCustomCommandsFile(path, commands);
+  if (!written) {
+    log << "Failed to write custom commands to path: " << quotedPath(path) << "\n"
+        << written.error() << "\n";
+  }
+  customCommands = std::move(commands);
+}
+
+bool AerolocutionPlugin::restoreSpeechOptions() {
+  if (!plugin_options) return false;
+  bool const voice = speechEngine.setVoice(plugin_options->speech_voice);
+  bool const rate = speechEngine.setRate(plugin_options->speech_speed);
+  bool const volume = speechEngine.setVolume(plugin_options->speech_volume);
+  return voice && rate && volume;
+}
+
+bool AerolocutionPlugin::loadRecognizer() {
+  if (recognizer.open(dataFolder, customCommands, true)) {
+    recognizer.setListenForKeyword(plugin_options && plugin_options->listen_for_keyword);
+    log << "Speech recognizer OK.\n";
+    return true;
+  }
+  log << "Opening recognizer failed.\n"
+      << "Ensure that the correct files are present inside the plugin's data directory\n";
+  return false;
+}
+
+bool AerolocutionPlugin::executeCommand(std::unique_ptr<Command const> const& command) {
+  log << "Processing command: " << command->to_string() << "\n";
+  if (controls) {
+    lastResponse = command->execute(controls.get(), this);
+  } else {
+    // After an aircraft check that could build no controls there is nothing to act on.
+    log << "No aircraft controls: command not executed.\n";
+    lastResponse = std::make_unique<SpeakableString>("No aircraft profile is in use");
+  }
+  updateRecentSpeech(std::nullopt, lastResponse->getDisplayString());
+  if (!speechEngine.speakPhrase(lastResponse->getNSSSString())) {
+    log << "Speaking response failed: " << lastResponse->getDisplayString() << "\n";
+    return false;
+  }
+  return true;
+}

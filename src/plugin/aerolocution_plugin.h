@@ -10,18 +10,22 @@
 #include <vector>
 
 #include "commands/aircraft_controls.h"
+#include "commands/command.h"
 #include "commands/command_execution_context.h"
 #include "commands/custom_command_record.h"
 #include "commands/speakable.h"
 #include "plugin/command_callbacks.h"
+#include "speech/recognizer.h"
+#include "speech/speech_engine.h"
 
 struct UpdateInformation;
 
 class AerolocutionPlugin : public CommandExecutionContext {
  public:
+  // Builds the synthesizer (throws when the system has none), the command jobs and the
+  // recognizer, which stays closed until `loadRecognizer`.
   AerolocutionPlugin(std::ostream& log, std::filesystem::path const& dataFolder,
-                     std::filesystem::path const& prefsFolder)
-      : log(log), dataFolder(dataFolder), prefsFolder(prefsFolder), callbacks(log) {}
+                     std::filesystem::path const& prefsFolder);
   AerolocutionPlugin(AerolocutionPlugin const&) = delete;
   AerolocutionPlugin& operator=(AerolocutionPlugin const&) = delete;
 
@@ -35,9 +39,25 @@ class AerolocutionPlugin : public CommandExecutionContext {
   virtual void updateRecentSpeech(std::optional<std::string> const& request,
                                   std::optional<std::string> const& response) = 0;
 
+  // Saves the list to the custom-commands file and adopts it, also when saving fails.
+  void setCustomCommands(std::vector<std::shared_ptr<CustomCommandRecord>> commands);
+  // Applies the saved voice, rate and volume; false when any of them could not be applied.
+  bool restoreSpeechOptions();
+  // Opens the audio devices and the recognition pipeline.
+  bool loadRecognizer();
+  // Runs one recognized command against the aircraft, keeps, shows and speaks its answer;
+  // false when the answer could not be spoken.
+  bool executeCommand(std::unique_ptr<Command const> const& command);
+
+  std::filesystem::path customCommandsPath() const;
+
   std::ostream& log;
   std::filesystem::path dataFolder;
   std::filesystem::path prefsFolder;
+  // The synthesizer speaks through the recognizer's speaker, so the recognizer is built
+  // before it and closes its devices only after the synthesizer is gone.
+  Recognizer recognizer;
+  SpeechEngine speechEngine;
   CommandCallbacks callbacks;
   // Empty until the aircraft controls are built; replaced at every aircraft check.
   std::unique_ptr<AircraftControls> controls;

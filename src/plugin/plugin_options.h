@@ -3,6 +3,7 @@
 // written back at every menu refresh and at shut-down.
 #pragma once
 #include <filesystem>
+#include <memory>
 #include <ostream>
 #include <string>
 
@@ -35,3 +36,6 @@ class PluginOptions {
 // folder) into the preferences folder, unless a settings file is already there.
 void updatePrefsFileLocation(std::filesystem::path const& simulatorFolder,
                              std::filesystem::path const& prefsFolder, std::ostream& log = xplog);
+
+// The settings of the running plug-in: set by the start, emptied by the stop (or a failed start).
+extern std::unique_ptr<PluginOptions> plugin_options;

@@ -1,0 +1,38 @@
+#include "plugin/xplane/listen_command.h"
+
+#include <stdexcept>
+
+#include "plugin/logging.h"
+#include "speech/recognizer.h"
+#include "speech/speech_engine.h"
+
+ListenCommand::ListenCommand(Recognizer& recognizer, SpeechEngine& speechEngine)
+    : recognizer(recognizer), speechEngine(speechEngine) {
+  commandRef = XPLMCreateCommand(name, "When this button is pressed, Aerolocution will listen for your command.");
+  if (commandRef == nullptr) throw std::runtime_error("Error creating the commandref");
+  XPLMRegisterCommandHandler(commandRef, &ListenCommand::handler, 0, this);
+}
+
+ListenCommand::~ListenCommand() { XPLMUnregisterCommandHandler(commandRef, &ListenCommand::handler, 0, this); }
+
+int ListenCommand::handler(XPLMCommandRef, XPLMCommandPhase phase, void* reference) {
+  auto& self = *static_cast<ListenCommand*>(reference);
+  if (phase == xplm_CommandBegin) {
+    xplog << "Start listening.\n";
+    if (!self.speechEngine.pause()) xplog << "Failed to pause speech when starting to listen.\n";
+    if (self.listening == 0) {
+      self.recognizer.startRecording();
+      self.listening = 1;
+      xplog << "Started listening.\n";
+    }
+  } else if (phase == xplm_CommandEnd) {
+    xplog << "Stopping listening.\n";
+    if (self.listening == 1) {
+      self.recognizer.stopRecording();
+      self.listening = 0;
+      xplog << "Stopped listening.\n";
+      if (!self.speechEngine.resume()) xplog << "Failed to resume speech when starting to listen.\n";
+    }
+  }
+  return 1;
+}

@@ -1,0 +1,127 @@
+#include "plugin/xplane/xplane_plugin.h"
+
+#include "aircraft/xplane_aircraft_controls.h"
+#include "plugin/commandref.h"
+#include "plugin/custom_commands_file.h"
+#include "plugin/logging.h"
+#include "plugin/plugin_options.h"
+#include "plugin/quoted_path.h"
+#include "xplm/XPLMProcessing.h"
+#include "xplm/XPLMUtilities.h"
+
+namespace {
+constexpr int kAfterFlightModel = 1;  // xplm_FlightLoop_Phase_AfterFlightModel
+}
+
+XPlanePlugin::XPlanePlugin(std::filesystem::path const& dataFolder, std::filesystem::path const& prefsFolder)
+    : AerolocutionPlugin(xplog, dataFolder, prefsFolder),
+      aircraftCheckLoop([this] { return aircraftChangeHandler(); }, kAfterFlightModel),
+      defaultProfile(xplog),
+      listenCommand(recognizer, speechEngine),
+      updater(xplog),
+      drainLoop([this] { return process_command(); }, kAfterFlightModel),
+      jobsLoop([this] { return command_callback_handler(); }, kAfterFlightModel) {
+  // The menu plugs in here; building it writes the settings file.
+  refreshMenu();
+  controls = std::make_unique<XplaneAircraftControls>(defaultProfile, aircraftModel);
+  loadAircraftProfiles(profilesFolder());
+  XPLMScheduleFlightLoop(drainLoop.id, -1.0f, 0);
+  // The debug command list opens here when "debug_command_window_open" is set.
+  XPLMScheduleFlightLoop(jobsLoop.id, 0.1f, 0);
+
+  auto const path = customCommandsPath();
+  auto loaded = loadCustomCommandsFile(path);
+  if (loaded) {
+    customCommands = std::move(loaded.value());
+  } else {
+    log << "Failed to load custom commands from  " << quotedPath(path) << "\n" << loaded.error() << "\n";
+    showMessageWindow("Failed to load custom commands file", loaded.error());
+  }
+}
+
+XPlanePlugin::~XPlanePlugin() {
+  // The debug command list's window slot plugs in here: whether it is open goes to
+  // "debug_command_window_open". Until that window exists the setting is kept as it was.
+  // The jobs refer to the systems of the controls: they go first.
+  callbacks.clear();
+}
+
+int XPlanePlugin::executeCustomCommand(CustomCommandRecord const& record) {
+  try {
+    Commandref const command(record.xp_command);
+    XPLMCommandOnce(command.ref);
+    return 0;
+  } catch (CommandrefError const&) {
+    return 1;
+  } catch (std::exception const&) {
+    return 1;
+  }
+}
+
+float XPlanePlugin::getSimulationElapsedTime() const { return XPLMGetElapsedTime(); }
+
+void XPlanePlugin::showAboutWindow() { xplog << "The About window is not available yet.\n"; }
+
+void XPlanePlugin::showUpdateWindow(UpdateInformation const&) {
+  xplog << "The update notice window is not available yet.\n";
+}
+
+void XPlanePlugin::showMessageWindow(std::string const& title, std::string const& text) {
+  // The message window (TextWindow) plugs in here; until then the message goes to the log.
+  xplog << "Message window \"" << title << "\":\n" << text << "\n";
+}
+
+void XPlanePlugin::showProfileErrorWindow(std::string const& text) {
+  // The profile error window slot plugs in here (one window, raised when asked again).
+  showMessageWindow("Profile error message", text);
+}
+
+void XPlanePlugin::refreshMenu() {
+  if (plugin_options) plugin_options->saveOptions();
+}
+
+void XPlanePlugin::settingsChangeHappened() { refreshMenu(); }
+
+void XPlanePlugin::aircraftChangeHappened() {
+  refreshMenu();
+  XPLMScheduleFlightLoop(aircraftCheckLoop.id, -1.0f, 0);
+}
+
+void XPlanePlugin::updateRecentSpeech(std::optional<std::string> const& request,
+                                      std::optional<std::string> const& response) {
+  // The listening overlay's setRequestResponse and the published request and response
+  // datarefs plug in here.
+  if (request) xplog_debug << "Heard: " << *request << "\n";
+  if (response) xplog_debug << "Answered: " << *response << "\n";
+}
+
+void XPlanePlugin::reloadAircraftProfiles() {
+  // The controls keep their own copy of what they need, but the current profile must stay
+  // valid until the check below replaces it.
+  for (auto const& profile : profiles) {
+    if (profile.get() == currentProfile) currentProfile = &defaultProfile;
+  }
+  while (!profiles.empty()) profiles.pop_back();
+  loadAircraftProfiles(profilesFolder());
+  aircraftChangeHappened();
+}
+
+float XPlanePlugin::process_command() {
+  recognizer.processResults(
+      [this](SpeechResult const& result) {
+        std::string text;
+        for (auto const& word : result.words) {
+          if (!text.empty()) text += ' ';
+          text += word;
+        }
+        if (!result.isFinal) text += "..";
+        updateRecentSpeech(text, std::nullopt);
+      },
+      [this](std::unique_ptr<Command const> const& command) { executeCommand(command); });
+  return -1.0f;
+}
+
+float XPlanePlugin::command_callback_handler() {
+  callbacks.run();
+  return -1.0f;
+}

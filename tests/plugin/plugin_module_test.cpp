@@ -1,0 +1,231 @@
+// The real plug-in file, loaded by the real headless host from a simulator folder of its own:
+// start and stop, the aircraft check, and spoken commands through push-to-talk.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "host/headless_host.h"
+#include "host/wav_samples.h"
+#include "temporary_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using aerolocution::host::HeadlessHost;
+using aerolocution::host::HostOptions;
+using aerolocution::host::LoadResult;
+
+constexpr char const* kPushToTalk = "aerolocution/listen_for_command";
+const fs::path kFixtures = AEROLOCUTION_FIXTURES;
+
+// A simulator folder with the plug-in file and its data folder (speech files linked from the
+// build tree, a profiles folder of the test's own).
+class PluginModuleTest : public ::testing::Test {
+ protected:
+  PluginModuleTest() {
+    fs::create_directories(pluginFolder() / "lin_x64");
+    fs::create_symlink(AEROLOCUTION_PLUGIN_XPL, pluginFolder() / "lin_x64" / "Aerolocution.xpl");
+    fs::create_directories(profiles());
+    for (char const* item : {"cmusphinx-en-us-5.2", "full_dictionary.txt"})
+      fs::create_symlink(fs::path(AEROLOCUTION_DATA_DIR) / item, data() / item);
+  }
+
+  fs::path pluginFolder() const { return root.path() / "Resources" / "plugins" / "Aerolocution"; }
+  fs::path data() const { return pluginFolder() / "data"; }
+  fs::path profiles() const { return data() / "profiles"; }
+  fs::path prefs() const { return root.path() / "Output" / "preferences"; }
+  fs::path settingsFile() const { return prefs() / "aerolocution.json"; }
+
+  HeadlessHost& startHost(std::string const& aircraft = "trainer/Trainer.acf") {
+    HostOptions options;
+    options.root = root.path();
+    options.aircraft.acf_path = (kFixtures / "aircraft" / aircraft).string();
+    host = std::make_unique<HeadlessHost>(options);
+    return *host;
+  }
+
+  // Loads the plug-in and tells it, as the simulator does, that the user's aircraft is loaded.
+  LoadResult load() {
+    if (!host) startHost();
+    LoadResult result = host->loadPluginNamed("Aerolocution");
+    if (result) host->sendMessage(102, 0);
+    return result;
+  }
+
+  std::string log() const { return host->log(); }
+
+  static std::vector<std::int16_t> wav(std::string const& name) {
+    std::vector<std::int16_t> samples;
+    std::string error;
+    EXPECT_TRUE(aerolocution::host::readWavSamples(kFixtures / "speech" / name, samples, error)) << error;
+    return samples;
+  }
+
+  TemporaryFolder root;
+  std::unique_ptr<HeadlessHost> host;
+};
+
+void expectInOrder(std::string const& text, std::vector<std::string> const& lines) {
+  std::size_t at = 0;
+  for (auto const& line : lines) {
+    auto const found = text.find(line, at);
+    ASSERT_NE(found, std::string::npos) << "missing, or out of order: " << line << "\nin:\n" << text;
+    at = found + line.size();
+  }
+}
+
+double rms(std::vector<std::int16_t> const& samples) {
+  double sum = 0;
+  for (auto s : samples) sum += double(s) * s;
+  return samples.empty() ? 0 : std::sqrt(sum / samples.size());
+}
+
+TEST_F(PluginModuleTest, StartsWithItsIdentityFoldersAndSettingsThenChecksTheAircraft) {
+  LoadResult const loaded = load();
+  ASSERT_TRUE(loaded) << loaded.error << "\n" << log();
+  auto const* record = host->plugins().get(loaded.id);
+  EXPECT_EQ(record->name, "Aerolocution");
+  EXPECT_EQ(record->signature, "com.vantobrix.aerolocution");
+  EXPECT_EQ(record->description, "Voice control");
+  EXPECT_TRUE(host->featureEnabled("XPLM_USE_NATIVE_PATHS"));
+  EXPECT_TRUE(host->featureEnabled("XPLM_USE_NATIVE_WIDGET_WINDOWS"));
+
+  expectInOrder(log(), {"Aerolocution: XP version: 12000\n",
+                        "Aerolocution: Plugin dir:\"" + pluginFolder().string() + "\"\n",
+                        "Aerolocution: Plugin data dir:\"" + data().string() + "\"\n",
+                        "Aerolocution: X-Plane dir:\"", "Speech recognizer OK.\n", "Speech synthesis OK.\n"});
+  EXPECT_TRUE(fs::exists(settingsFile()));
+  EXPECT_TRUE(host->commandCounts(kPushToTalk).has_value());
+  // The aircraft facts exist from the start and are empty until the check.
+  EXPECT_EQ(host->readBytes("aerolocution/aircraft/aircraft_name"), "");
+
+  host->runFrames(2);
+  expectInOrder(log(), {"New aircraft description: Vantobrix Trainer 172 by Ada Quill\n",
+                        "New plane uses profile Default profile\n"});
+  EXPECT_EQ(host->readBytes("aerolocution/aircraft/aircraft_name"), "Vantobrix Trainer 172");
+  EXPECT_EQ(host->readBytes("aerolocution/aircraft/aircraft_author"), "Ada Quill");
+  EXPECT_EQ(host->readInt("aerolocution/aircraft/has_apu"), 0);
+  // Read-only: a write changes nothing.
+  host->writeBytes("aerolocution/aircraft/aircraft_name", "Other");
+  EXPECT_EQ(host->readBytes("aerolocution/aircraft/aircraft_name"), "Vantobrix Trainer 172");
+}
+
+TEST_F(PluginModuleTest, TheAircraftCheckChoosesTheMatchingProfileAndRunsOncePerRequest) {
+  writeFile(profiles() / "trainer.json",
+            R"({ "$schema": "", "name": "Trainer profile", "author": "Tests", "name_filter": "Trainer",
+                 "author_filter": "", "config": {} })");
+  writeFile(profiles() / "jet.json",
+            R"({ "$schema": "", "name": "Jet profile", "author": "Tests", "name_filter": "Jetliner",
+                 "author_filter": "", "config": {} })");
+  writeFile(profiles() / "broken.json", "{ not json");
+  writeFile(profiles() / "notes.txt", "not a profile");
+  ASSERT_TRUE(load()) << log();
+  expectInOrder(log(), {"Failed to load aircraft profile from file \"" + (profiles() / "broken.json").string() +
+                        "\"\n"});
+  EXPECT_NE(log().find("Loaded aircraft profile \"Trainer profile\"\n"), std::string::npos);
+  EXPECT_NE(log().find("Loaded aircraft profile \"Jet profile\"\n"), std::string::npos);
+  host->runFrames(1);
+  EXPECT_NE(log().find("New plane uses profile Trainer profile\n"), std::string::npos);
+
+  // Two requests in one frame make one check; another aircraft index makes none.
+  host->setAircraftPath((kFixtures / "aircraft" / "airliner" / "Airliner.acf").string());
+  host->sendMessage(102, 3);
+  EXPECT_NE(log().find("Plane loaded #3\n"), std::string::npos);
+  host->sendMessage(102, 0);
+  host->sendMessage(102, 0);
+  auto const before = log().size();
+  host->runFrames(3);
+  std::string const after = log().substr(before);
+  auto const first = after.find("New aircraft description: Vantobrix A-12 Jetliner by Bo Lindqvist\n");
+  ASSERT_NE(first, std::string::npos) << after;
+  EXPECT_EQ(after.find("New aircraft description", first + 1), std::string::npos) << after;
+  EXPECT_NE(after.find("New plane uses profile Jet profile\n"), std::string::npos) << after;
+  EXPECT_EQ(host->readBytes("aerolocution/aircraft/aircraft_name"), "Vantobrix A-12 Jetliner");
+}
+
+TEST_F(PluginModuleTest, ASpokenCommandActsOnTheAircraftAndIsAnsweredAtTheSpeaker) {
+  ASSERT_TRUE(load()) << log();
+  host->runFrames(10);
+  host->clearCommandLog();
+
+  auto const answer = host->speak(wav("turn_on_autopilot.wav"), kPushToTalk);
+  ASSERT_TRUE(answer.has_value());
+  EXPECT_TRUE(answer->answered) << log();
+  expectInOrder(log(), {"Start listening.\n", "Started listening.\n", "Stopping listening.\n",
+                        "Stopped listening.\n", "Processing command: "});
+  auto const& calls = host->commandLog();
+  EXPECT_TRUE(std::any_of(calls.begin(), calls.end(),
+                          [](auto const& call) { return call.name == "sim/autopilot/servos_and_flight_dir_on"; }))
+      << log();
+  // The answer is speech, not silence: at least half a second of it.
+  EXPECT_GT(answer->samples.size(), 8000u);
+  EXPECT_GT(rms(answer->samples), 100.0);
+
+  auto const flaps = host->speak(wav("flaps_ten_degrees.wav"), kPushToTalk);
+  ASSERT_TRUE(flaps.has_value());
+  EXPECT_TRUE(flaps->answered) << log();
+  EXPECT_NE(log().find("Requested flap setting: "), std::string::npos) << log();
+  host->runSeconds(10);
+  auto const ratio = host->readFloat("sim/cockpit2/controls/flap_ratio");
+  ASSERT_TRUE(ratio.has_value());
+  EXPECT_NEAR(*ratio, 0.25f, 1e-3f);
+}
+
+TEST_F(PluginModuleTest, AnUnreadableCustomCommandsFileIsReportedAndTheStartGoesOn) {
+  fs::create_directories(prefs());
+  writeFile(prefs() / "aerolocution_custom_commands.json", "{ broken");
+  ASSERT_TRUE(load()) << log();
+  expectInOrder(log(), {"Failed to load custom commands from  \"" + (prefs() / "aerolocution_custom_commands.json").string() +
+                            "\"\n",
+                        "\"Failed to load custom commands file\"", "Speech recognizer OK.\n"});
+}
+
+TEST_F(PluginModuleTest, AFailedStartLeavesNothingRegistered) {
+  struct Case {
+    char const* what;
+    bool refuseCommands;
+    bool removeSpeechModel;
+    char const* logged;
+  };
+  for (Case const& c : {Case{"the host refuses the push-to-talk command", true, false,
+                             "Couldn't start plugin. Reason: Error creating the commandref\n"},
+                        Case{"the speech model is missing", false, true, "Couldn't start recognizer.\n"}}) {
+    SCOPED_TRACE(c.what);
+    if (c.removeSpeechModel) fs::remove(data() / "cmusphinx-en-us-5.2");
+    startHost();
+    host->setCreateCommandFails(c.refuseCommands);
+    LoadResult const loaded = load();
+    EXPECT_FALSE(loaded);
+    EXPECT_TRUE(loaded.leftovers.empty()) << ::testing::PrintToString(loaded.leftovers);
+    EXPECT_NE(log().find(c.logged), std::string::npos) << log();
+    host.reset();
+  }
+}
+
+TEST_F(PluginModuleTest, StopsCleanlyWritingTheSettingsLast) {
+  LoadResult const loaded = load();
+  ASSERT_TRUE(loaded) << log();
+  host->runFrames(5);
+  fs::remove(settingsFile());
+  auto const leftovers = host->unloadPlugin(loaded.id);
+  EXPECT_TRUE(leftovers.empty()) << ::testing::PrintToString(leftovers);
+  EXPECT_TRUE(fs::exists(settingsFile()));
+  std::string const text = log();
+  auto const wrote = text.rfind("Wrote properties file: ");
+  auto const closing = text.rfind("Aerolocution: Plugin closing OK\n");
+  ASSERT_NE(closing, std::string::npos);
+  EXPECT_LT(wrote, closing);
+  EXPECT_EQ(text.size(), closing + std::string("Aerolocution: Plugin closing OK\n").size());
+  // Nothing of the plug-in answers any more.
+  auto const size = text.size();
+  host->pressCommand(kPushToTalk);
+  host->releaseCommand(kPushToTalk);
+  host->runFrames(3);
+  EXPECT_EQ(log().size(), size) << log().substr(size);
+}
+
+}  // namespace
