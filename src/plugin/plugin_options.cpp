@@ -11,6 +11,8 @@
 
 namespace fs = std::filesystem;
 
+std::unique_ptr<PluginOptions> plugin_options;
+
 PluginOptions::PluginOptions(std::ostream& log, fs::path const& prefsFolder)
     : log(log), prefsFolder(prefsFolder) {
   auto const path = getPrefsPath(prefsFolder);

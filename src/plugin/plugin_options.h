@@ -3,6 +3,7 @@
 // written back at every menu refresh and at shut-down.
 #pragma once
 #include <filesystem>
+#include <memory>
 #include <ostream>
 #include <string>
 
@@ -30,6 +31,9 @@ class PluginOptions {
   float speech_speed = 1.0f;
   std::string speech_voice = "default";
 };
+
+// The one owner of the settings while the plug-in runs; empty before start and after stop.
+extern std::unique_ptr<PluginOptions> plugin_options;
 
 // Moves the settings file of earlier versions ("aerolocution.settings" in the simulator's
 // folder) into the preferences folder, unless a settings file is already there.
