@@ -69,3 +69,7 @@ std::array<std::uint8_t, 4> OffscreenGl::pixel(int x, int y) const {
 }
 
 }  // namespace aerolocution::host
+
+// Mesa keeps a few small allocations of its own for the life of the process; the leak
+// checker of sanitizer builds is told not to report them.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libOSMesa.so\n"; }

@@ -113,7 +113,7 @@ TEST_F(Overlay, HeadsetShowsPushToTalk) {
 
 TEST_F(Overlay, HeadsetSwellsWithTheLevelWhileACommandIsCaptured) {
   ASSERT_TRUE(recognizer.open(kDataDir, {}, false)) << recognizer_log.str();
-  recognizer.startRecording();
+  const std::uint64_t start = recognizer.startRecording();
   // A loud tone, sent until the recognizer reports a capture with its level.
   std::vector<short> tone(1600);
   for (size_t i = 0; i < tone.size(); ++i) tone[i] = static_cast<short>(16000 * std::sin(i * 0.3));
@@ -135,7 +135,15 @@ TEST_F(Overlay, HeadsetSwellsWithTheLevelWhileACommandIsCaptured) {
   EXPECT_GT(iconPixel(s, 32, 11)[1], 180) << "the headband, " << 2 * s << " px wide";
   EXPECT_GT(iconPixel(s, 12, 39)[1], 180) << "the ear cup";
   EXPECT_FALSE(lit(iconPixel(20, 32, 11))) << "not where the 40 px icon has its headband";
+
+  // Release push-to-talk and let the utterance be decoded before the recognizer goes.
   recognizer.stopRecording();
+  const std::vector<short> silence(160, 0);
+  for (int i = 0; i < 30; ++i) recognizer.sendSamples(silence.data(), silence.size());
+  while (recognizer.getLatestFinalResult().sequence < start && std::chrono::steady_clock::now() < deadline) {
+    recognizer.processResults(nullptr, nullptr);
+    std::this_thread::yield();
+  }
 }
 
 TEST_F(Overlay, RequestAndResponseBoxes) {
