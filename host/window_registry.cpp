@@ -84,17 +84,6 @@ bool WindowRegistry::key(char key, int flags, char virtual_key) {
   return true;
 }
 
-XPLMWindowID WindowRegistry::windowAt(int x, int y) const {
-  auto holds = [x, y](const Window& w) {
-    return w.visible && x >= w.left && x < w.right && y > w.bottom && y <= w.top;
-  };
-  if (auto it = windows_.find(front_); it != windows_.end() && holds(it->second))
-    return reinterpret_cast<XPLMWindowID>(it->first);
-  for (auto it = windows_.rbegin(); it != windows_.rend(); ++it)
-    if (holds(it->second)) return reinterpret_cast<XPLMWindowID>(it->first);
-  return nullptr;
-}
-
 std::vector<WindowState> WindowRegistry::list() const {
   std::vector<WindowState> states;
   for (const auto& [id, w] : windows_)

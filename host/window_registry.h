@@ -61,8 +61,6 @@ class WindowRegistry {
   int mouseWheel(XPLMWindowID id, int x, int y, int wheel, int clicks);
   // A key goes to the window that has keyboard focus; false when none has.
   bool key(char key, int flags, char virtual_key);
-  // The frontmost visible window whose rectangle holds the point, null when none.
-  XPLMWindowID windowAt(int x, int y) const;
   std::vector<std::string> ownedBy(int owner) const;
   std::vector<std::string> removeOwnedBy(int owner);
 
