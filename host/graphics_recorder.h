@@ -1,5 +1,5 @@
 // What the plug-in asked of the graphics layer: state, textures and drawn text, kept for
-// tests (no pixels are drawn here).
+// tests; the graphics functions also draw into the host's OpenGL context when one is current.
 #pragma once
 #include <array>
 #include <deque>
@@ -19,6 +19,7 @@ struct GraphicsRecorder {
   static constexpr int kBasicCharWidth = 8;
   static constexpr int kBasicCharHeight = 14;
   static constexpr int kProportionalCharWidth = 7;
+  static constexpr int kGlyphHeight = 10;  // height of a drawn character's block
   static constexpr size_t kMaxStrings = 10000;
 
   std::array<int, 7> state{};          // the last XPLMSetGraphicsState arguments

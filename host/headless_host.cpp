@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 #include <utility>
+#include "offscreen_gl.h"
 
 #include <cmath>
 
@@ -28,6 +29,21 @@ HeadlessHost::HeadlessHost(HostOptions options, DefaultTag)
     std::filesystem::create_directories(options_.root / "Output" / "preferences", ignored);
     log_file_.open(options_.root / "Log.txt", std::ios::out | std::ios::trunc);
   }
+  defineViewDatarefs();
+}
+
+// The view the host draws windows with: window coordinates on the whole screen, so a
+// point projects onto the pixel of the same coordinates.
+void HeadlessHost::defineViewDatarefs() {
+  const float w = WindowRegistry::kScreenWidth;
+  const float h = WindowRegistry::kScreenHeight;
+  Dataref& modelview = datarefs_.at(datarefs_.define("sim/graphics/view/modelview_matrix", xplmType_FloatArray, 16));
+  modelview.floats = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+  Dataref& projection = datarefs_.at(datarefs_.define("sim/graphics/view/projection_matrix", xplmType_FloatArray, 16));
+  // Column-major, as OpenGL keeps it: the orthographic projection of the screen.
+  projection.floats = {2 / w, 0, 0, 0, 0, 2 / h, 0, 0, 0, 0, -1, 0, -1, -1, 0, 1};
+  Dataref& viewport = datarefs_.at(datarefs_.define("sim/graphics/view/viewport", xplmType_IntArray, 4));
+  viewport.ints = {0, 0, WindowRegistry::kScreenWidth, WindowRegistry::kScreenHeight};
 }
 
 HeadlessHost::HeadlessHost(HostOptions options) : HeadlessHost(std::move(options), DefaultTag{}) {
@@ -57,6 +73,7 @@ void HeadlessHost::finishTopLevelCall() {
   }
   if (reload_pending_) {
     reload_pending_ = false;
+    makeGlCurrent();
     loader_.reloadAll();
   }
 }
@@ -336,6 +353,7 @@ void HeadlessHost::setAircraft(const AircraftDescription& description) {
 }
 
 LoadResult HeadlessHost::loadPlugin(const std::string& xpl_path) {
+  makeGlCurrent();  // plug-ins upload textures while they start
   LoadResult result = loader_.load(xpl_path);
   finishTopLevelCall();
   return result;
@@ -366,8 +384,58 @@ std::vector<std::string> HeadlessHost::removeEverythingOf(int plugin_id) {
 }
 
 void HeadlessHost::drawWindows() {
+  if (makeGlCurrent()) {
+    OffscreenGl::shared()->beginFrame();
+    OffscreenGl::shared()->clear();
+  }
   windows_.drawAll();
   finishTopLevelCall();
+}
+
+bool HeadlessHost::makeGlCurrent() {
+  OffscreenGl* gl = OffscreenGl::shared();
+  return gl != nullptr && gl->makeCurrent();
+}
+
+std::array<std::uint8_t, 4> HeadlessHost::pixel(int x, int y) {
+  OffscreenGl* gl = OffscreenGl::shared();
+  return gl != nullptr && gl->makeCurrent() ? gl->pixel(x, y) : std::array<std::uint8_t, 4>{};
+}
+
+int HeadlessHost::mouseClick(XPLMWindowID window, int x, int y, int status) {
+  const int result = windows_.mouseClick(window, x, y, status);
+  finishTopLevelCall();
+  return result;
+}
+
+int HeadlessHost::click(XPLMWindowID window, int x, int y) {
+  const int result = mouseClick(window, x, y, xplm_MouseDown);
+  mouseClick(window, x, y, xplm_MouseUp);
+  return result;
+}
+
+int HeadlessHost::cursorAt(XPLMWindowID window, int x, int y) {
+  const int result = windows_.cursor(window, x, y);
+  finishTopLevelCall();
+  return result;
+}
+
+int HeadlessHost::mouseWheel(XPLMWindowID window, int x, int y, int wheel, int clicks) {
+  const int result = windows_.mouseWheel(window, x, y, wheel, clicks);
+  finishTopLevelCall();
+  return result;
+}
+
+bool HeadlessHost::keyPress(char key, int flags, char virtual_key) {
+  const bool delivered = windows_.key(key, flags, virtual_key);
+  finishTopLevelCall();
+  return delivered;
+}
+
+bool HeadlessHost::typeKey(char key, char virtual_key, int flags) {
+  const bool delivered = keyPress(key, flags | xplm_DownFlag, virtual_key);
+  keyPress(key, flags | xplm_UpFlag, virtual_key);
+  return delivered;
 }
 
 std::string HeadlessHost::log() const {

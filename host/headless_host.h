@@ -2,6 +2,7 @@
 // C++ API that tests and the host program drive it with. One host is current at a time; the
 // host functions of the plug-in interface act on it.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -131,9 +132,25 @@ class HeadlessHost {
   std::optional<SpokenAnswer> speak(const std::vector<std::int16_t>& samples, const std::string& push_to_talk,
                                     double wait_seconds = 20.0);
 
-  // Windows and drawing.
+  // Windows and drawing. Drawing makes the host's OpenGL context current, clears the
+  // screen and calls the draw callback of every visible window.
   std::vector<WindowState> windows() const { return windows_.list(); }
   void drawWindows();
+  // The offscreen OpenGL context made current on this thread (the host does so before a
+  // plug-in starts); false when none can be built.
+  bool makeGlCurrent();
+  // A screen pixel after drawing (x right, y up): red, green, blue, alpha.
+  std::array<std::uint8_t, 4> pixel(int x, int y);
+  // Input as the pilot gives it, delivered to one window's callbacks.
+  int mouseClick(XPLMWindowID window, int x, int y, int status);
+  // Down (1) then up (3) at the same point; returns what the down returned.
+  int click(XPLMWindowID window, int x, int y);
+  int cursorAt(XPLMWindowID window, int x, int y);
+  int mouseWheel(XPLMWindowID window, int x, int y, int wheel, int clicks);
+  // A key to the window with keyboard focus; false when no window has it.
+  bool keyPress(char key, int flags, char virtual_key);
+  // Down (flag 8) then up (flag 16) of a key; `flags` adds Shift (1) or Control (4).
+  bool typeKey(char key, char virtual_key, int flags = 0);
   GraphicsRecorder& graphics() { return graphics_; }
 
   // The log, as written since the host was built.
@@ -163,6 +180,7 @@ class HeadlessHost {
   HeadlessHost(HostOptions options, DefaultTag);
   void finishTopLevelCall();
   void playSpeakerForFrame();
+  void defineViewDatarefs();
   // Test API calls act as another plug-in would, through the interface's own rules.
   PluginCallScope asTestDriver() { return PluginCallScope(context_, kTestDriverId); }
   Dataref* lookup(const std::string& name);

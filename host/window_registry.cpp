@@ -34,6 +34,56 @@ void WindowRegistry::bringToFront(XPLMWindowID id) {
   if (get(id)) front_ = reinterpret_cast<intptr_t>(id);
 }
 
+void WindowRegistry::takeFocus(XPLMWindowID id) {
+  const intptr_t next = get(id) ? reinterpret_cast<intptr_t>(id) : 0;
+  const intptr_t previous = focus_;
+  focus_ = next;
+  if (previous == 0 || previous == next) return;
+  auto it = windows_.find(previous);
+  if (it == windows_.end() || it->second.params.handleKeyFunc == nullptr) return;
+  const auto handler = it->second.params.handleKeyFunc;
+  void* refcon = it->second.params.refcon;
+  PluginCallScope scope(context_, it->second.owner);
+  handler(reinterpret_cast<XPLMWindowID>(previous), 0, 0, 0, refcon, 1);
+}
+
+int WindowRegistry::mouseClick(XPLMWindowID id, int x, int y, int status) {
+  Window* w = get(id);
+  if (w == nullptr || w->params.handleMouseClickFunc == nullptr) return 0;
+  const auto handler = w->params.handleMouseClickFunc;
+  void* refcon = w->params.refcon;
+  PluginCallScope scope(context_, w->owner);
+  return handler(id, x, y, status, refcon);
+}
+
+int WindowRegistry::cursor(XPLMWindowID id, int x, int y) {
+  Window* w = get(id);
+  if (w == nullptr || w->params.handleCursorFunc == nullptr) return 0;
+  const auto handler = w->params.handleCursorFunc;
+  void* refcon = w->params.refcon;
+  PluginCallScope scope(context_, w->owner);
+  return handler(id, x, y, refcon);
+}
+
+int WindowRegistry::mouseWheel(XPLMWindowID id, int x, int y, int wheel, int clicks) {
+  Window* w = get(id);
+  if (w == nullptr || w->params.handleMouseWheelFunc == nullptr) return 0;
+  const auto handler = w->params.handleMouseWheelFunc;
+  void* refcon = w->params.refcon;
+  PluginCallScope scope(context_, w->owner);
+  return handler(id, x, y, wheel, clicks, refcon);
+}
+
+bool WindowRegistry::key(char key, int flags, char virtual_key) {
+  auto it = windows_.find(focus_);
+  if (it == windows_.end() || it->second.params.handleKeyFunc == nullptr) return false;
+  const auto handler = it->second.params.handleKeyFunc;
+  void* refcon = it->second.params.refcon;
+  PluginCallScope scope(context_, it->second.owner);
+  handler(reinterpret_cast<XPLMWindowID>(it->first), key, flags, virtual_key, refcon, 0);
+  return true;
+}
+
 std::vector<WindowState> WindowRegistry::list() const {
   std::vector<WindowState> states;
   for (const auto& [id, w] : windows_)

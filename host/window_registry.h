@@ -43,7 +43,9 @@ class WindowRegistry {
   XPLMWindowID create(const XPLMCreateWindow_t& params, int owner);
   void destroy(XPLMWindowID id);
   Window* get(XPLMWindowID id);
-  void takeFocus(XPLMWindowID id) { focus_ = get(id) ? reinterpret_cast<intptr_t>(id) : 0; }
+  // Moves keyboard focus (null: to the simulator); the window that loses it hears so
+  // through its key callback.
+  void takeFocus(XPLMWindowID id);
   bool hasFocus(XPLMWindowID id) const { return focus_ != 0 && focus_ == reinterpret_cast<intptr_t>(id); }
   void bringToFront(XPLMWindowID id);
   bool isInFront(XPLMWindowID id) const { return front_ == reinterpret_cast<intptr_t>(id); }
@@ -52,6 +54,13 @@ class WindowRegistry {
   // Calls the draw callback of every visible window (needs a current GL context for real
   // drawing code).
   void drawAll();
+  // Input, delivered as the simulator does: to the window's callback, run as its owner.
+  // Each returns what the callback returned, 0 when the window or callback is missing.
+  int mouseClick(XPLMWindowID id, int x, int y, int status);
+  int cursor(XPLMWindowID id, int x, int y);
+  int mouseWheel(XPLMWindowID id, int x, int y, int wheel, int clicks);
+  // A key goes to the window that has keyboard focus; false when none has.
+  bool key(char key, int flags, char virtual_key);
   std::vector<std::string> ownedBy(int owner) const;
   std::vector<std::string> removeOwnedBy(int owner);
 

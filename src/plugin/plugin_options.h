@@ -32,6 +32,9 @@ class PluginOptions {
   std::string speech_voice = "default";
 };
 
+// The one owner of the settings while the plug-in runs; empty before start and after stop.
+extern std::unique_ptr<PluginOptions> plugin_options;
+
 // Moves the settings file of earlier versions ("aerolocution.settings" in the simulator's
 // folder) into the preferences folder, unless a settings file is already there.
 void updatePrefsFileLocation(std::filesystem::path const& simulatorFolder,

@@ -1,0 +1,138 @@
+#include "ui/window11.h"
+
+#include "ui/widget_container.h"
+#include "ui/widget11.h"
+
+namespace {
+
+constexpr int kUnlimitedWidth = 1000000;
+constexpr int kUnlimitedHeight = 100000;
+constexpr unsigned char kTab = 0x09;
+constexpr int kKeyDown = 8;
+
+Window11Base& windowOf(void* refcon) { return *static_cast<Window11Base*>(refcon); }
+
+}  // namespace
+
+Window11Base::Window11Base() {
+  XPLMCreateWindow_t params{};
+  params.structSize = sizeof(params);
+  params.left = 0;
+  params.top = 800;
+  params.right = 500;
+  params.bottom = 500;
+  params.visible = 1;
+  params.drawWindowFunc = &Window11Base::draw;
+  params.handleMouseClickFunc = &Window11Base::mouseClick;
+  params.handleKeyFunc = &Window11Base::keyPress;
+  params.handleCursorFunc = &Window11Base::handleCursor;
+  params.handleMouseWheelFunc = &Window11Base::handleMouseWheel;
+  params.refcon = this;
+  params.decorateAsFloatingWindow = 1;
+  params.layer = 1;
+  params.handleRightClickFunc = nullptr;
+  window = XPLMCreateWindowEx(&params);
+}
+
+Window11Base::~Window11Base() {
+  XPLMDestroyWindow(window);
+  topLevel.reset();
+  self.reset();
+}
+
+void Window11Base::setTopLevelWidget(std::shared_ptr<LayoutObject> root) {
+  topLevel = std::move(root);
+  const auto [w, h] = topLevel->getMinimumSize();
+  XPLMSetWindowGeometry(window, 0, h, w, 0);
+  XPLMSetWindowResizingLimits(window, w, h, topLevel->isStretchableX() ? kUnlimitedWidth : w,
+                              topLevel->isStretchableY() ? kUnlimitedHeight : h);
+  setWindowCentered();
+  int left = 0, top = 0, right = 0, bottom = 0;
+  XPLMGetWindowGeometry(window, &left, &top, &right, &bottom);
+  topLevel->setSize(left, bottom, w, h);
+}
+
+void Window11Base::setWindowCentered() {
+  int screenWidth = 0, screenHeight = 0;
+  XPLMGetScreenSize(&screenWidth, &screenHeight);
+  int left = 0, top = 0, right = 0, bottom = 0;
+  XPLMGetWindowGeometry(window, &left, &top, &right, &bottom);
+  const int w = right - left;
+  const int h = top - bottom;
+  XPLMSetWindowGeometry(window, screenWidth / 2 - w / 2, screenHeight / 2 + h / 2, screenWidth / 2 + w / 2,
+                        screenHeight / 2 - h / 2);
+}
+
+void Window11Base::draw() {
+  if (!topLevel) return;
+  int left = 0, top = 0, right = 0, bottom = 0;
+  XPLMGetWindowGeometry(window, &left, &top, &right, &bottom);
+  topLevel->setSize(left, bottom, right - left, top - bottom);
+  topLevel->draw();
+}
+
+bool Window11Base::mouseClick(int px, int py, int status) {
+  if (!topLevel) return false;
+  std::shared_ptr<Widget11> hit;
+  if (auto container = std::dynamic_pointer_cast<WidgetContainer>(topLevel)) {
+    hit = container->mouseClick(px, py, status);
+  } else if (auto widget = std::dynamic_pointer_cast<Widget11>(topLevel); widget && widget->mouseClick(px, py, status)) {
+    hit = widget;
+  }
+  XPLMTakeKeyboardFocus(window);
+  if (hit) {
+    if (topLevel && topLevel->hasKeyboardFocus()) topLevel->removeKeyboardFocus();
+    if (hit->acceptsKeyboardFocus()) hit->giveKeyboardFocus();
+  }
+  return hit != nullptr;
+}
+
+void Window11Base::keyPress(char key, int flags, unsigned char virtualKey, int losingFocus) {
+  if (!topLevel) return;
+  if (losingFocus != 0) {
+    topLevel->removeKeyboardFocus();
+    return;
+  }
+  if (virtualKey == kTab) {
+    if ((flags & kKeyDown) != 0 && !topLevel->advanceKeyboardFocus()) topLevel->advanceKeyboardFocus();
+    return;
+  }
+  if (topLevel->hasKeyboardFocus()) topLevel->keyPress(key, flags, virtualKey);
+}
+
+int Window11Base::handleCursor(int px, int py) {
+  if (!topLevel) return 0;
+  return topLevel->handleCursor(px, py, topLevel->contains(px, py));
+}
+
+bool Window11Base::handleMouseWheel(int px, int py, int wheel, int clicks) {
+  if (!topLevel) return false;
+  return topLevel->mouseWheel(px, py, wheel, clicks);
+}
+
+// Each callback keeps the window alive until it returns, so a window may close itself
+// (reset `self`) from inside one of its own events.
+void Window11Base::draw(XPLMWindowID, void* refcon) {
+  auto keep = windowOf(refcon).self;
+  windowOf(refcon).draw();
+}
+
+int Window11Base::mouseClick(XPLMWindowID, int px, int py, int status, void* refcon) {
+  auto keep = windowOf(refcon).self;
+  return windowOf(refcon).mouseClick(px, py, status) ? 1 : 0;
+}
+
+void Window11Base::keyPress(XPLMWindowID, char key, int flags, char virtualKey, void* refcon, int losingFocus) {
+  auto keep = windowOf(refcon).self;
+  windowOf(refcon).keyPress(key, flags, static_cast<unsigned char>(virtualKey), losingFocus);
+}
+
+int Window11Base::handleCursor(XPLMWindowID, int px, int py, void* refcon) {
+  auto keep = windowOf(refcon).self;
+  return windowOf(refcon).handleCursor(px, py);
+}
+
+int Window11Base::handleMouseWheel(XPLMWindowID, int px, int py, int wheel, int clicks, void* refcon) {
+  auto keep = windowOf(refcon).self;
+  return windowOf(refcon).handleMouseWheel(px, py, wheel, clicks) ? 1 : 0;
+}

@@ -1,0 +1,215 @@
+// Laying out nested containers, hit testing, hover tracking and scrolling.
+#include <memory>
+
+#include "ui/scroll_container.h"
+#include "ui/simple_widgets.h"
+#include "ui/single_axis_layout_container.h"
+#include "ui/widget11_button.h"
+#include "ui_test_support.h"
+
+namespace {
+
+struct Rect {
+  int x, y, width, height;
+  bool operator==(Rect const&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, Rect const& r) {
+  return out << "(" << r.x << ", " << r.y << ", " << r.width << ", " << r.height << ")";
+}
+Rect rectOf(LayoutObject const& o) { return {o.x, o.y, o.width, o.height}; }
+
+std::shared_ptr<Widget11Spacer> spacer(int width, int height) {
+  auto s = std::make_shared<Widget11Spacer>();
+  s->spacerWidth = width;
+  s->spacerHeight = height;
+  return s;
+}
+
+using Container = SingleAxisLayoutContainer;
+
+TEST(Layout, NestedContainersPlaceEveryChild) {
+  auto top = spacer(100, 20);
+  auto wide = spacer(30, 10);
+  auto tall = spacer(40, 15);
+  auto row = std::make_shared<Container>(Container::Horizontal);
+  row->add(wide, true, false);
+  row->add(tall, false, true);
+  auto column = std::make_shared<Container>(Container::Vertical);
+  column->add(top, false, true);
+  column->add(row, true, true);
+
+  EXPECT_EQ(row->getMinimumSize(), LayoutSize(80, 15));
+  EXPECT_EQ(column->getMinimumSize(), LayoutSize(100, 45));
+  EXPECT_TRUE(column->isStretchableX()) << "its row stretches sideways";
+  EXPECT_TRUE(column->isStretchableY());
+  EXPECT_FALSE(row->isStretchableY());
+
+  column->setSize(100, 200, 300, 150);
+  EXPECT_EQ(rectOf(*top), (Rect{100, 330, 300, 20})) << "filled across, at the top";
+  EXPECT_EQ(rectOf(*row), (Rect{100, 200, 300, 120})) << "takes all the spare height";
+  EXPECT_EQ(rectOf(*wide), (Rect{100, 200, 250, 10})) << "takes all the spare width, keeps its height";
+  EXPECT_EQ(rectOf(*tall), (Rect{360, 200, 40, 120})) << "10 px after its neighbour, filled in height";
+}
+
+TEST(Layout, SpareLengthAndOverflow) {
+  // Empty containers: the gap formula gives -10 along the axis.
+  EXPECT_EQ(Container(Container::Vertical).getMinimumSize(), LayoutSize(0, -10));
+  EXPECT_EQ(Container(Container::Horizontal).getMinimumSize(), LayoutSize(-10, 0));
+  EXPECT_EQ(Container(7).getMinimumSize(), LayoutSize(0, 0));
+
+  // Three stretch children share 11 spare px: 3 each, 2 left empty at the end.
+  Container row(Container::Horizontal);
+  std::vector<std::shared_ptr<Widget11Spacer>> parts = {spacer(10, 5), spacer(10, 5), spacer(10, 5)};
+  for (auto const& p : parts) row.add(p, true, false);
+  row.setSize(0, 0, 30 + 20 + 11, 5);
+  EXPECT_EQ(rectOf(*parts[0]), (Rect{0, 0, 13, 5}));
+  EXPECT_EQ(rectOf(*parts[1]), (Rect{23, 0, 13, 5}));
+  EXPECT_EQ(rectOf(*parts[2]), (Rect{46, 0, 13, 5}));
+
+  // 20 px too short and nothing stretches: every child keeps its height, the last overflows.
+  Container column(Container::Vertical);
+  auto first = spacer(10, 30);
+  auto last = spacer(10, 30);
+  column.add(first, false, false);
+  column.add(last, false, false);
+  column.setSize(0, 100, 10, 70 - 20);
+  EXPECT_EQ(rectOf(*first), (Rect{0, 120, 10, 30}));
+  EXPECT_EQ(rectOf(*last), (Rect{0, 80, 10, 30})) << "20 px below the container's bottom edge";
+}
+
+TEST(Layout, ExplicitMinimumRaisesTheWidgetsOwn) {
+  auto s = spacer(10, 40);
+  s->minimumWidth = 100;
+  s->minimumHeight = 20;
+  EXPECT_EQ(s->getMinimumSize(), LayoutSize(100, 40));
+}
+
+TEST(Layout, ClicksReachTheWidgetUnderThePointerEdgesIncluded) {
+  auto left = std::make_shared<Widget11Button>();
+  auto right = std::make_shared<Widget11Button>();
+  int leftClicks = 0;
+  int rightClicks = 0;
+  left->onClick = [&] { ++leftClicks; };
+  right->onClick = [&] { ++rightClicks; };
+  left->minimumWidth = right->minimumWidth = 50;
+  auto row = std::make_shared<Container>(Container::Horizontal);
+  row->add(left, false, false);
+  row->add(right, false, false);
+  auto column = std::make_shared<Container>(Container::Vertical);
+  column->add(row, false, false);
+  column->setSize(0, 0, 110, 18);  // left: x 0..50, right: x 60..110, y 0..18
+
+  struct Case {
+    int px, py;
+    Widget11Button* expected;
+  };
+  for (Case c : std::vector<Case>{{50, 18, left.get()},     // right and top edges are inside
+                                  {0, 9, nullptr},          // the left edge is outside
+                                  {25, 0, nullptr},         // so is the bottom edge
+                                  {55, 9, nullptr},         // the gap between them
+                                  {61, 1, right.get()}}) {
+    EXPECT_EQ(column->mouseClick(c.px, c.py, 1).get(), c.expected) << c.px << ", " << c.py;
+    column->mouseClick(c.px, c.py, 3);
+  }
+  EXPECT_EQ(leftClicks, 1);
+  EXPECT_EQ(rightClicks, 1);
+}
+
+TEST(Layout, HoverMovesFromOneButtonToTheNextInOneReport) {
+  auto first = std::make_shared<Widget11Button>();
+  auto second = std::make_shared<Widget11Button>();
+  first->minimumWidth = second->minimumWidth = 50;
+  Container row(Container::Horizontal);
+  row.add(first, false, false);
+  row.add(second, false, false);
+  row.setSize(0, 0, 110, 18);
+
+  row.handleCursor(20, 5, true);
+  EXPECT_TRUE(first->hovered);
+  EXPECT_FALSE(second->hovered);
+  row.handleCursor(80, 5, true);
+  EXPECT_FALSE(first->hovered);
+  EXPECT_TRUE(second->hovered);
+  row.handleCursor(300, 5, false);
+  EXPECT_FALSE(second->hovered) << "leaving the container unhovers everything";
+  EXPECT_TRUE(row.hovered.empty());
+}
+
+class Scrolling : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    content = std::make_shared<Container>(Container::Vertical);
+    for (int i = 0; i < 10; ++i) content->add(spacer(50, 20), false, false);  // 290 px high
+    scroll = std::make_shared<ScrollContainer>();
+    scroll->child = content;
+    scroll->setSize(0, 0, 100, 100);
+  }
+  std::shared_ptr<Container> content;
+  std::shared_ptr<ScrollContainer> scroll;
+};
+
+TEST_F(Scrolling, WheelMovesWithinTheContent) {
+  EXPECT_TRUE(scroll->scrollbarVisible);
+  EXPECT_EQ(content->width, 90) << "the scrollbar takes 10 px";
+  EXPECT_EQ(content->height, 100);
+  EXPECT_TRUE(scroll->mouseWheel(5, 5, 0, 3));
+  EXPECT_EQ(scroll->scrollOffset, 0) << "never below 0";
+  scroll->mouseWheel(5, 5, 0, -3);
+  EXPECT_EQ(scroll->scrollOffset, 24);
+  for (int i = 0; i < 20; ++i) scroll->mouseWheel(5, 5, 0, -3);
+  EXPECT_EQ(scroll->scrollOffset, 190) << "never past content height - visible height";
+}
+
+TEST_F(Scrolling, ScrollbarColumnJumpsAndLayoutClamps) {
+  scroll->mouseClick(95, 100, 1);
+  EXPECT_EQ(scroll->scrollOffset, 0) << "the top of the column shows the start";
+  scroll->mouseClick(95, 0, 2);
+  EXPECT_EQ(scroll->scrollOffset, 190) << "the bottom shows the end";
+  scroll->setSize(0, 0, 100, 250);
+  EXPECT_EQ(scroll->scrollOffset, 40) << "a taller view needs less scrolling";
+}
+
+TEST_F(Scrolling, ContentThatFitsHasNoScrollbar) {
+  auto small = std::make_shared<ScrollContainer>();
+  small->child = spacer(40, 20);
+  EXPECT_EQ(small->getMinimumSize(), LayoutSize(50, 32));
+  small->minVisibleHeight = 200;
+  EXPECT_EQ(small->getMinimumSize(), LayoutSize(50, 200));
+  small->setSize(0, 0, 80, 60);
+  EXPECT_FALSE(small->scrollbarVisible);
+  EXPECT_EQ(small->child->width, 80);
+}
+
+TEST_F(Scrolling, ClicksReachTheScrolledContent) {
+  auto button = std::make_shared<Widget11Button>();
+  button->minimumWidth = 50;
+  content->children.back() = button;  // the last row, at y -190..-172 before scrolling
+  scroll->setSize(0, 0, 100, 100);
+  EXPECT_EQ(scroll->mouseClick(20, 5, 1), nullptr);
+  scroll->mouseWheel(5, 5, 0, -100);
+  EXPECT_EQ(scroll->mouseClick(20, 5, 1), button) << "scrolled up by 190 px";
+}
+
+TEST_F(Scrolling, DrawingClipsTheContentToTheView) {
+  // A full-width bar 400 px high in a 100 px view at y 300..400: the content runs from
+  // y 0 to 400 and only its top 100 px show.
+  auto bar = std::make_shared<Widget11Progress>();
+  bar->progress = 1.0f;
+  bar->minimumHeight = 400;
+  auto column = std::make_shared<Container>(Container::Vertical);
+  column->add(bar, false, true);
+  auto view = std::make_shared<ScrollContainer>();
+  view->child = column;
+  view->setSize(200, 300, 100, 100);
+  ASSERT_EQ(bar->y, 0);
+  host.drawWindows();  // a frame with no windows: cleared screen, window coordinates
+  view->draw();
+  const auto inside = host.pixel(250, 350);
+  EXPECT_EQ(inside[2], 181) << "the bar's blue inside the view";
+  EXPECT_FALSE(lit(host.pixel(250, 250))) << "the content below the view is clipped";
+  EXPECT_TRUE(lit(host.pixel(296, 390))) << "the scrollbar thumb at the top of the right edge";
+  EXPECT_FALSE(lit(host.pixel(296, 310))) << "no thumb at the bottom before scrolling";
+}
+
+}  // namespace
