@@ -39,6 +39,3 @@ extern std::unique_ptr<PluginOptions> plugin_options;
 // folder) into the preferences folder, unless a settings file is already there.
 void updatePrefsFileLocation(std::filesystem::path const& simulatorFolder,
                              std::filesystem::path const& prefsFolder, std::ostream& log = xplog);
-
-// The settings of the running plug-in: set by the start, emptied by the stop (or a failed start).
-extern std::unique_ptr<PluginOptions> plugin_options;
