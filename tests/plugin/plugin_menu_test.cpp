@@ -109,6 +109,23 @@ TEST_F(PluginMenuTest, VolumeAndSpeedChoicesReachTheSynthesizerAndTheSettings) {
   }
 }
 
+TEST_F(PluginMenuTest, WindowItemsCallTheirOpeners) {
+  load();
+  struct Case {
+    char const* item;
+    char const* logged;
+  };
+  for (Case const& c : {Case{"Commands...", "The Commands window is not available yet.\n"},
+                        Case{"Troubleshoot audio...", "The audio troubleshooting window is not available yet.\n"},
+                        Case{"Edit custom commands...", "The custom commands window is not available yet.\n"},
+                        Case{"About Aerolocution...", "The About window is not available yet.\n"}}) {
+    SCOPED_TRACE(c.item);
+    auto const before = host->log().size();
+    ASSERT_EQ(host->selectMenuItem(std::string("Aerolocution/") + c.item), MenuSelection::Selected);
+    EXPECT_EQ(host->log().substr(before), std::string("Aerolocution: ") + c.logged);
+  }
+}
+
 TEST_F(PluginMenuTest, AChosenVoiceIsUsedMarkedSavedAndRestoredAtTheNextStart) {
   load();
   Names const voices = itemNames("Aerolocution/Voice select");
