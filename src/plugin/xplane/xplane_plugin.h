@@ -1,5 +1,5 @@
 // The plug-in object as the simulator runs it: the simulator-neutral services plus the
-// aircraft profiles and controls, push-to-talk, the published aircraft facts and the three
+// aircraft profiles and controls, push-to-talk, the published datarefs, the menu and the three
 // flight loops (aircraft check, recognizer drain, command jobs).
 #pragma once
 #include <filesystem>
