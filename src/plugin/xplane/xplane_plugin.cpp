@@ -15,14 +15,14 @@ constexpr int kAfterFlightModel = 1;  // xplm_FlightLoop_Phase_AfterFlightModel
 
 XPlanePlugin::XPlanePlugin(std::filesystem::path const& dataFolder, std::filesystem::path const& prefsFolder)
     : AerolocutionPlugin(xplog, dataFolder, prefsFolder),
+      PluginDatarefs(*this, menus, speechEngine, recognizer.getAudioIn(), recognizer.getAudioOut(), recognizer),
       aircraftCheckLoop([this] { return aircraftChangeHandler(); }, kAfterFlightModel),
       defaultProfile(xplog),
       listenCommand(recognizer, speechEngine),
       updater(xplog),
       drainLoop([this] { return process_command(); }, kAfterFlightModel),
-      jobsLoop([this] { return command_callback_handler(); }, kAfterFlightModel) {
-  // The menu plugs in here; building it writes the settings file.
-  refreshMenu();
+      jobsLoop([this] { return command_callback_handler(); }, kAfterFlightModel),
+      menus(*this) {
   controls = std::make_unique<XplaneAircraftControls>(defaultProfile, aircraftModel);
   loadAircraftProfiles(profilesFolder());
   XPLMScheduleFlightLoop(drainLoop.id, -1.0f, 0);
@@ -76,8 +76,22 @@ void XPlanePlugin::showProfileErrorWindow(std::string const& text) {
   showMessageWindow("Profile error message", text);
 }
 
-void XPlanePlugin::refreshMenu() {
-  if (plugin_options) plugin_options->saveOptions();
+void XPlanePlugin::showCommandsWindow() { xplog << "The Commands window is not available yet.\n"; }
+
+void XPlanePlugin::showAudioTroubleshootingWindow() {
+  xplog << "The audio troubleshooting window is not available yet.\n";
+}
+
+void XPlanePlugin::showCustomCommandsWindow() {
+  xplog << "The custom commands window is not available yet.\n";
+}
+
+void XPlanePlugin::showKeywordTutorialWindow() {
+  xplog << "The keyword tutorial window is not available yet.\n";
+}
+
+void XPlanePlugin::showDebugCommandsWindow() {
+  xplog << "The Debug commands window is not available yet.\n";
 }
 
 void XPlanePlugin::settingsChangeHappened() { refreshMenu(); }
@@ -89,10 +103,10 @@ void XPlanePlugin::aircraftChangeHappened() {
 
 void XPlanePlugin::updateRecentSpeech(std::optional<std::string> const& request,
                                       std::optional<std::string> const& response) {
-  // The listening overlay's setRequestResponse and the published request and response
-  // datarefs plug in here.
+  // The listening overlay's setRequestResponse plugs in here, before the datarefs.
   if (request) xplog_debug << "Heard: " << *request << "\n";
   if (response) xplog_debug << "Answered: " << *response << "\n";
+  updateRecentSpeechDatarefs(request, response);
 }
 
 void XPlanePlugin::reloadAircraftProfiles() {

@@ -1,5 +1,5 @@
 // The plug-in object as the simulator runs it: the simulator-neutral services plus the
-// aircraft profiles and controls, push-to-talk, the published aircraft facts and the three
+// aircraft profiles and controls, push-to-talk, the published datarefs, the menu and the three
 // flight loops (aircraft check, recognizer drain, command jobs).
 #pragma once
 #include <filesystem>
@@ -12,11 +12,13 @@
 #include "aircraft/aircraft_profile.h"
 #include "plugin/aerolocution_plugin.h"
 #include "plugin/flight_loop_callback.h"
+#include "plugin/xplane/aerolocution_menus.h"
 #include "plugin/xplane/aircraft_info.h"
 #include "plugin/xplane/listen_command.h"
+#include "plugin/xplane/plugin_datarefs.h"
 #include "update/update_check.h"
 
-class XPlanePlugin : public AerolocutionPlugin {
+class XPlanePlugin : public AerolocutionPlugin, PluginDatarefs {
  public:
   // Throws (a std::exception) when a service cannot be built; the members built so far are
   // released again and nothing stays registered with the host.
@@ -38,6 +40,13 @@ class XPlanePlugin : public AerolocutionPlugin {
   // the aircraft on the next frame.
   void reloadAircraftProfiles();
 
+  // Window openers of the menu whose windows are not built yet: each logs that for now.
+  void showCommandsWindow();
+  void showAudioTroubleshootingWindow();
+  void showCustomCommandsWindow();
+  void showKeywordTutorialWindow();
+  void showDebugCommandsWindow();
+
   // The aircraft check, one run per request.
   float aircraftChangeHandler();
   AircraftModel updateAircraftData();
@@ -56,11 +65,10 @@ class XPlanePlugin : public AerolocutionPlugin {
 
  private:
   std::filesystem::path profilesFolder() const { return dataFolder / "profiles"; }
-  // Writes the settings file; the menu's refresh of its marks and labels plugs in here.
-  void refreshMenu();
+  // Refreshes the menu's marks and labels, which writes the settings file.
+  void refreshMenu() { menus.updateSettings(); }
   void showProfileErrorWindow(std::string const& text);
 
-  // The plug-in's published datarefs (PluginDatarefs) plug in here, as a second base.
   FlightLoopCallback<XPlanePlugin> aircraftCheckLoop;
   AircraftProfile defaultProfile;
   std::vector<std::unique_ptr<AircraftProfile>> profiles;
@@ -75,5 +83,5 @@ class XPlanePlugin : public AerolocutionPlugin {
   AircraftInfo aircraftInfo;
   AircraftProfile const* currentProfile = nullptr;
   FlightLoopCallback<CommandCallbacks> jobsLoop;
-  // The plug-in menu (AerolocutionMenus) plugs in here.
+  AerolocutionMenus menus;
 };
