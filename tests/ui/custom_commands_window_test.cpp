@@ -47,7 +47,7 @@ class CustomCommandsWindows : public UiTest {
     auto const before = host.windows().size();
     clickOn(host, list, button);
     EXPECT_EQ(host.windows().size(), before + 1);
-    // The newest window is the editor: find it through the list window's editors' record.
+    // The editor is the one window of its class (the tests open one at a time).
     for (auto const& state : host.windows()) {
       auto* base = static_cast<Window11Base*>(XPLMGetWindowRefCon(state.id));
       if (auto* candidate = dynamic_cast<CustomCommandsEditWindow*>(base))
