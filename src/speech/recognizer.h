@@ -38,6 +38,7 @@ class Recognizer : private RecognizerProcessor {
   bool open(std::filesystem::path const& dataDir, CustomCommandRecords const& customCommands, bool withAudio);
   using RecognizerProcessor::isReady;
   using RecognizerProcessor::reloadGrammar;
+  using RecognizerProcessor::getReferenceDictionary;
 
   // Each queues one input and returns its number. `sendSamples` runs on the audio
   // system's thread and only copies the buffer.

@@ -45,6 +45,9 @@ class RecognizerProcessor {
 
   // Opened, and the workers are running (simulator's thread).
   bool isReady() const { return ready; }
+  // The pronunciation dictionary loaded by `open` (empty before): the words a custom phrase
+  // may use.
+  SpeechDictionary const& getReferenceDictionary() const { return referenceDictionary; }
 
  protected:
   void audio_worker_thread_proc();

@@ -1,0 +1,127 @@
+#include "ui/custom_commands_edit_window.h"
+
+#include "commands/custom_phrase_check.h"
+#include "commands/string_split.h"
+#include "plugin/aerolocution_plugin.h"
+#include "plugin/commandref.h"
+#include "ui/custom_commands_window.h"
+#include "ui/simple_widgets.h"
+#include "ui/single_axis_layout_container.h"
+#include "xplm/XPLMDisplay.h"
+
+namespace {
+
+std::shared_ptr<Widget11Text> makeText(std::string const& text) {
+  auto widget = std::make_shared<Widget11Text>();
+  widget->setText(text);
+  return widget;
+}
+
+std::shared_ptr<Widget11Spacer> makeSpacer(int width, int height) {
+  auto spacer = std::make_shared<Widget11Spacer>();
+  spacer->spacerWidth = width;
+  spacer->spacerHeight = height;
+  return spacer;
+}
+
+}  // namespace
+
+CustomCommandsEditWindow::CustomCommandsEditWindow(std::shared_ptr<CustomCommandsWindow> listWindow,
+                                                   std::shared_ptr<CustomCommandRecord> record)
+    : listWindow(std::move(listWindow)), record(std::move(record)) {
+  using Axis = SingleAxisLayoutContainer;
+  phraseField->onChange = [this] { validate(); };
+  commandField->onChange = [this] { validate(); };
+
+  auto cancel = std::make_shared<Widget11Button>();
+  cancel->style = 3;
+  cancel->setLabel("Cancel");
+  cancel->minimumWidth = 100;
+  cancel->onClick = [this] { self.reset(); };
+  confirmButton->style = 2;
+  confirmButton->setLabel(this->record ? "Save" : "Add");
+  confirmButton->minimumWidth = 100;
+  confirmButton->onClick = [this] { confirm(); };
+
+  auto buttons = std::make_shared<Axis>(Axis::Horizontal);
+  buttons->add(cancel, false, false);
+  buttons->add(makeSpacer(100, 0), true, false);
+  buttons->add(confirmButton, false, false);
+
+  auto top = std::make_shared<Axis>(Axis::Vertical);
+  top->add(makeText("Spoken phrase:"), false, true);
+  top->add(phraseField, false, true);
+  top->add(phraseMessage, false, true);
+  top->add(makeSpacer(10, 10), false, false);
+  top->add(makeText("X-Plane command:"), false, false);
+  top->add(commandField, false, true);
+  top->add(commandMessage, false, false);
+  top->add(std::make_shared<Widget11HorizontalBar>(), false, true);
+  top->add(buttons, false, false);
+
+  if (this->record) {
+    phraseField->text = this->record->speech;
+    commandField->text = this->record->xp_command;
+  } else {
+    commandField->text = "sim/none/none";
+  }
+  phraseField->recomputeCursor();
+  commandField->recomputeCursor();
+  validate();
+  XPLMSetWindowTitle(window, "Edit custom command");
+  setTopLevelWidget(top);
+}
+
+std::string CustomCommandsEditWindow::phraseProblem() const {
+  // An empty phrase or word, or a character the grammar cannot hold, could never be
+  // recognized: say so plainly rather than naming an empty "word".
+  if (auto const problem = customPhraseProblem(phraseField->text); !problem.empty())
+    return "Invalid phrase: " + problem;
+  for (auto const& word : string_split(phraseField->text, ' ')) {
+    if (!plugin_data || !plugin_data->recognizer.getReferenceDictionary().contains(word))
+      return "Unknown word: " + word;
+  }
+  return {};
+}
+
+bool CustomCommandsEditWindow::validate() {
+  phraseMessage->setText("");
+  commandMessage->setText("");
+  bool accepted = true;
+  if (auto const problem = phraseProblem(); !problem.empty()) {
+    phraseMessage->color = kErrorColor;
+    phraseMessage->setText(problem);
+    accepted = false;
+  }
+  try {
+    Commandref const probe(commandField->text);
+    commandMessage->color = kConfirmationColor;
+    commandMessage->setText("Command will be activated when you say the phrase");
+  } catch (CommandrefError const&) {
+    commandMessage->color = kErrorColor;
+    commandMessage->setText("Invalid command");
+    accepted = false;
+  }
+  confirmButton->enabled = accepted;
+  return accepted;
+}
+
+bool CustomCommandsEditWindow::save() {
+  if (record) {
+    record->speech = phraseField->text;
+    record->xp_command = commandField->text;
+  } else if (listWindow) {
+    listWindow->workingList.push_back(
+        std::make_shared<CustomCommandRecord>(CustomCommandRecord{phraseField->text, commandField->text}));
+  }
+  return true;
+}
+
+void CustomCommandsEditWindow::confirm() {
+  // The button is disabled while the input is refused; check again all the same, so that
+  // nothing unusable is ever stored.
+  if (!validate()) return;
+  save();
+  if (listWindow) listWindow->makeWidgets();
+  self.reset();
+}

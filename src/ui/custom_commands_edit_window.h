@@ -1,0 +1,43 @@
+// The editor of one custom command (or of a new one): the spoken phrase and the simulator
+// command, both checked after every keystroke.
+#pragma once
+#include <array>
+#include <memory>
+
+#include "commands/custom_command_record.h"
+#include "ui/widget11_button.h"
+#include "ui/widget11_text.h"
+#include "ui/widget11_text_field.h"
+#include "ui/window11.h"
+
+class CustomCommandsWindow;
+
+class CustomCommandsEditWindow : public Window11<CustomCommandsEditWindow> {
+ public:
+  // An empty `record` makes a new record, added to the list window's working list.
+  CustomCommandsEditWindow(std::shared_ptr<CustomCommandsWindow> listWindow,
+                           std::shared_ptr<CustomCommandRecord> record);
+  ~CustomCommandsEditWindow() override = default;
+
+  // Checks both fields, shows why either is refused, enables the confirm button when both
+  // are acceptable and returns that.
+  bool validate();
+  // Writes the fields into the record, or appends a new record to the list window's list.
+  bool save();
+
+  static constexpr std::array<float, 3> kErrorColor{1.0f, 0.1f, 0.1f};
+  static constexpr std::array<float, 3> kConfirmationColor{0.6f, 0.6f, 0.6f};
+
+  std::shared_ptr<Widget11Text> commandMessage = std::make_shared<Widget11Text>();
+  std::shared_ptr<Widget11TextField> commandField = std::make_shared<Widget11TextField>();
+  std::shared_ptr<Widget11Text> phraseMessage = std::make_shared<Widget11Text>();
+  std::shared_ptr<Widget11TextField> phraseField = std::make_shared<Widget11TextField>();
+  std::shared_ptr<Widget11Button> confirmButton = std::make_shared<Widget11Button>();
+  std::shared_ptr<CustomCommandsWindow> listWindow;  // kept alive while the editor is open
+  std::shared_ptr<CustomCommandRecord> record;
+
+ private:
+  // Why the phrase cannot be used, or the empty text when it can.
+  std::string phraseProblem() const;
+  void confirm();
+};

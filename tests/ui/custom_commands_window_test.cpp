@@ -1,0 +1,214 @@
+// The custom-commands list and its editor: the list shows the plug-in's phrases, removal
+// and additions stay in the window until "Save", the editor refuses phrases the recognizer
+// could not hear, and saving writes the file and reloads the grammar.
+#include <algorithm>
+
+#include "plugin/custom_commands_file.h"
+#include "ui/custom_commands_edit_window.h"
+#include "ui/custom_commands_window.h"
+#include "window_test_support.h"
+
+namespace {
+
+std::filesystem::path const kSpeech = AEROLOCUTION_FIXTURES "/speech";
+std::string const kFlapsDown = "sim/flight_controls/flaps_down";
+
+std::shared_ptr<CustomCommandRecord> record(std::string speech, std::string command) {
+  return std::make_shared<CustomCommandRecord>(CustomCommandRecord{std::move(speech), std::move(command)});
+}
+
+class CustomCommandsWindows : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    // The simulator's command that does nothing, which a new custom command starts with.
+    host.commands().define("sim/none/none", "Does nothing");
+    auto plugin = std::make_unique<WindowTestPlugin>(kDataDir, prefs.path());
+    ASSERT_TRUE(plugin->recognizer.open(kDataDir, {}, false)) << plugin->logText();
+    testPlugin = plugin.get();
+    plugin_data = std::move(plugin);
+  }
+  void TearDown() override {
+    for (auto const& window : opened)
+      if (auto alive = window.lock()) alive->self.reset();
+    plugin_data.reset();
+  }
+
+  std::shared_ptr<CustomCommandsWindow> openList() {
+    auto window = std::make_shared<CustomCommandsWindow>();
+    window->self = window;
+    opened.push_back(window);
+    return window;
+  }
+  // The editor that the button opens.
+  std::shared_ptr<CustomCommandsEditWindow> openEditorWith(CustomCommandsWindow& list,
+                                                          Widget11Button const& button) {
+    std::shared_ptr<CustomCommandsEditWindow> editor;
+    auto const before = host.windows().size();
+    clickOn(host, list, button);
+    EXPECT_EQ(host.windows().size(), before + 1);
+    // The editor is the one window of its class (the tests open one at a time).
+    for (auto const& state : host.windows()) {
+      auto* base = static_cast<Window11Base*>(XPLMGetWindowRefCon(state.id));
+      if (auto* candidate = dynamic_cast<CustomCommandsEditWindow*>(base))
+        editor = std::static_pointer_cast<CustomCommandsEditWindow>(candidate->self);
+    }
+    if (editor) opened.push_back(editor);
+    return editor;
+  }
+  std::string recognizedAttendant() {
+    RecognitionOutcome outcome = plugin_data->recognizer.recognizeWav(kSpeech / "call_the_flight_attendant.wav");
+    return outcome.command ? outcome.command->to_string() : "no command (" + outcome.words + ")";
+  }
+
+  TemporaryFolder prefs;
+  WindowTestPlugin* testPlugin = nullptr;
+  std::vector<std::weak_ptr<Window11Base>> opened;
+};
+
+TEST_F(CustomCommandsWindows, ListShowsThePhrasesAndRemovesOnlyTheClickedRowUntilSaved) {
+  auto const first = record("OPEN THE DOOR", "sim/a");
+  auto const twin = record("OPEN THE DOOR", "sim/b");
+  auto const last = record("LANDING LIGHTS ON", "sim/c");
+  plugin_data->customCommands = {first, twin, last};
+  auto list = openList();
+  EXPECT_EQ(textsOf(*list), (std::vector<std::string>{"OPEN THE DOOR", "OPEN THE DOOR", "LANDING LIGHTS ON"}));
+  EXPECT_EQ(buttonsLabelled(*list, "Edit").size(), 3u);
+  ASSERT_EQ(buttonsLabelled(*list, "-").size(), 3u);
+  int const heightBefore = list->topLevel->getMinimumSize().second;
+
+  // The second row holds a record with the same phrase as the first: only it goes.
+  clickOn(host, *list, *buttonsLabelled(*list, "-")[1]);
+  EXPECT_EQ(list->workingList, (std::vector<std::shared_ptr<CustomCommandRecord>>{first, last}));
+  EXPECT_EQ(textsOf(*list), (std::vector<std::string>{"OPEN THE DOOR", "LANDING LIGHTS ON"}));
+  EXPECT_EQ(plugin_data->customCommands.size(), 3u);
+  // The scroll area keeps its 200 px, so the window does not shrink below that.
+  EXPECT_LE(list->topLevel->getMinimumSize().second, heightBefore);
+
+  std::weak_ptr<CustomCommandsWindow> watch = list;
+  clickOn(host, *list, *buttonsLabelled(*list, "Cancel")[0]);
+  list.reset();
+  EXPECT_TRUE(watch.expired());
+  EXPECT_EQ(plugin_data->customCommands.size(), 3u);
+  EXPECT_FALSE(std::filesystem::exists(plugin_data->customCommandsPath()));
+}
+
+TEST_F(CustomCommandsWindows, EditorRefusesPhrasesAndCommandsItCannotUse) {
+  auto list = openList();
+  auto editor = openEditorWith(*list, *buttonsLabelled(*list, "Add new")[0]);
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->confirmButton->label, "Add");
+  EXPECT_EQ(editor->commandField->text, "sim/none/none");
+  EXPECT_FALSE(editor->confirmButton->enabled);
+  EXPECT_EQ(textOf(*editor->phraseMessage), "Invalid phrase: the phrase is empty");
+  EXPECT_EQ(textOf(*editor->commandMessage), "Command will be activated when you say the phrase");
+  EXPECT_EQ(editor->commandMessage->color, CustomCommandsEditWindow::kConfirmationColor);
+
+  struct Case {
+    std::string phrase;
+    std::string message;  // empty: accepted
+  };
+  std::vector<Case> const cases = {
+      {"call the  flight attendant",
+       "Invalid phrase: the phrase has an empty word (two blanks, or a blank at either end)"},
+      {" call the flight attendant",
+       "Invalid phrase: the phrase has an empty word (two blanks, or a blank at either end)"},
+      {"call the flight attendant!",
+       "Invalid phrase: the word \"attendant!\" holds a character other than a letter, digit, apostrophe, period or hyphen"},
+      {"call xyzzyq plughq", "Unknown word: xyzzyq"},
+      {"Call The Flight Attendant", ""},
+  };
+  for (auto const& c : cases) {
+    editor->phraseField->text = c.phrase;
+    editor->phraseField->onChange();
+    EXPECT_EQ(textOf(*editor->phraseMessage), c.message) << c.phrase;
+    EXPECT_EQ(editor->confirmButton->enabled, c.message.empty()) << c.phrase;
+    if (!c.message.empty()) {
+      EXPECT_EQ(editor->phraseMessage->color, CustomCommandsEditWindow::kErrorColor);
+    }
+  }
+
+  // A good phrase with a command the simulator lacks: refused, and "Add" does nothing.
+  editor->commandField->text = "sim/no/such_command";
+  EXPECT_FALSE(editor->validate());
+  EXPECT_EQ(textOf(*editor->commandMessage), "Invalid command");
+  EXPECT_EQ(editor->commandMessage->color, CustomCommandsEditWindow::kErrorColor);
+  EXPECT_EQ(textOf(*editor->phraseMessage), "");
+  clickOn(host, *editor, *editor->confirmButton);
+  EXPECT_NE(editor->self, nullptr);
+  EXPECT_TRUE(list->workingList.empty());
+}
+
+TEST_F(CustomCommandsWindows, AddedPhraseIsSavedToTheFileAndRecognizedAfterSave) {
+  auto const kept = record("OPEN THE DOOR", "sim/a");
+  plugin_data->customCommands = {kept};
+  EXPECT_NE(recognizedAttendant(), "CustomCommand(" + kFlapsDown + ")");
+
+  auto list = openList();
+  auto editor = openEditorWith(*list, *buttonsLabelled(*list, "Add new")[0]);
+  ASSERT_NE(editor, nullptr);
+  clickOn(host, *editor, *editor->phraseField);
+  typeText(host, "call the flight attendant");
+  EXPECT_EQ(editor->phraseField->text, "call the flight attendant");
+  clickOn(host, *editor, *editor->commandField);
+  editor->commandField->selectAll();
+  typeText(host, kFlapsDown);
+  EXPECT_EQ(editor->commandField->text, kFlapsDown);
+  ASSERT_TRUE(editor->confirmButton->enabled) << textOf(*editor->phraseMessage) << textOf(*editor->commandMessage);
+
+  std::weak_ptr<CustomCommandsEditWindow> editorWatch = editor;
+  clickOn(host, *editor, *editor->confirmButton);
+  editor.reset();
+  EXPECT_TRUE(editorWatch.expired());
+  // Added to the window's list and shown there, but not yet the plug-in's.
+  ASSERT_EQ(list->workingList.size(), 2u);
+  EXPECT_EQ(list->workingList[0], kept);
+  EXPECT_EQ(list->workingList[1]->speech, "call the flight attendant");
+  EXPECT_EQ(textsOf(*list), (std::vector<std::string>{"OPEN THE DOOR", "call the flight attendant"}));
+  EXPECT_EQ(plugin_data->customCommands.size(), 1u);
+
+  std::weak_ptr<CustomCommandsWindow> listWatch = list;
+  clickOn(host, *list, *buttonsLabelled(*list, "Save")[0]);
+  list.reset();
+  EXPECT_TRUE(listWatch.expired());
+  ASSERT_EQ(plugin_data->customCommands.size(), 2u);
+  auto const saved = loadCustomCommandsFile(plugin_data->customCommandsPath());
+  ASSERT_TRUE(saved);
+  ASSERT_EQ(saved.value().size(), 2u);
+  EXPECT_EQ(saved.value()[1]->speech, "CALL THE FLIGHT ATTENDANT");
+  EXPECT_EQ(saved.value()[1]->xp_command, kFlapsDown);
+  EXPECT_EQ(testPlugin->logText().find("Failed to reload grammar"), std::string::npos);
+  EXPECT_EQ(recognizedAttendant(), "CustomCommand(" + kFlapsDown + ")");
+}
+
+TEST_F(CustomCommandsWindows, EditingARecordChangesItAtOnceAndKeepsTheListWindowAlive) {
+  auto const door = record("OPEN THE DOOR", "sim/a");
+  plugin_data->customCommands = {door};
+  auto list = openList();
+  auto editor = openEditorWith(*list, *buttonsLabelled(*list, "Edit")[0]);
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->confirmButton->label, "Save");
+  EXPECT_EQ(editor->phraseField->text, "OPEN THE DOOR");
+  EXPECT_EQ(editor->commandField->text, "sim/a");
+  EXPECT_EQ(textOf(*editor->commandMessage), "Invalid command");
+
+  // The list window is cancelled while its editor is open: it lives on with the editor.
+  std::weak_ptr<CustomCommandsWindow> listWatch = list;
+  clickOn(host, *list, *buttonsLabelled(*list, "Cancel")[0]);
+  list.reset();
+  EXPECT_FALSE(listWatch.expired());
+
+  editor->commandField->text = kFlapsDown;
+  editor->phraseField->text = "close the door";
+  ASSERT_TRUE(editor->validate());
+  clickOn(host, *editor, *editor->confirmButton);
+  editor.reset();
+  EXPECT_TRUE(listWatch.expired());
+  // The shared record changed in place; no file was written.
+  EXPECT_EQ(plugin_data->customCommands[0], door);
+  EXPECT_EQ(door->speech, "close the door");
+  EXPECT_EQ(door->xp_command, kFlapsDown);
+  EXPECT_FALSE(std::filesystem::exists(plugin_data->customCommandsPath()));
+}
+
+}  // namespace
