@@ -15,7 +15,11 @@ for flavour in "${flavours[@]}"; do
   echo "== $flavour build"
   "$root/scripts/build.sh" "$flavour"
   echo "== $flavour tests"
-  ctest --test-dir "$root/build/$flavour" --output-on-failure --parallel "$(nproc)" --timeout 300
+  retry=()
+  # LeakSanitizer's tracer itself can crash when many processes are checked at once;
+  # a test that fails that way gets one more run.
+  [[ "$flavour" == sanitize ]] && retry=(--repeat until-pass:2)
+  ctest --test-dir "$root/build/$flavour" --output-on-failure --parallel "$(nproc)" --timeout 300 "${retry[@]}"
 done
 if [[ "${1:-}" != quick ]]; then
   echo "== thread build (speech tests)"
