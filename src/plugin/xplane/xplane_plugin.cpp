@@ -6,6 +6,10 @@
 #include "plugin/logging.h"
 #include "plugin/plugin_options.h"
 #include "plugin/quoted_path.h"
+#include "ui/about_window.h"
+#include "ui/image_window.h"
+#include "ui/text_window.h"
+#include "ui/update_window.h"
 #include "xplm/XPLMProcessing.h"
 #include "xplm/XPLMUtilities.h"
 
@@ -18,6 +22,7 @@ XPlanePlugin::XPlanePlugin(std::filesystem::path const& dataFolder, std::filesys
       aircraftCheckLoop([this] { return aircraftChangeHandler(); }, kAfterFlightModel),
       defaultProfile(xplog),
       listenCommand(recognizer, speechEngine),
+      listenUI(this->dataFolder, listenCommand, recognizer),
       updater(xplog),
       drainLoop([this] { return process_command(); }, kAfterFlightModel),
       jobsLoop([this] { return command_callback_handler(); }, kAfterFlightModel) {
@@ -60,20 +65,22 @@ int XPlanePlugin::executeCustomCommand(CustomCommandRecord const& record) {
 
 float XPlanePlugin::getSimulationElapsedTime() const { return XPLMGetElapsedTime(); }
 
-void XPlanePlugin::showAboutWindow() { xplog << "The About window is not available yet.\n"; }
+void XPlanePlugin::showAboutWindow() { showWindow11<AboutWindow>(aboutWindow, dataFolder, updater.information); }
 
-void XPlanePlugin::showUpdateWindow(UpdateInformation const&) {
-  xplog << "The update notice window is not available yet.\n";
+void XPlanePlugin::showCommandsWindow() {
+  showWindow11<ImageWindow>(commandsWindow, "Commands", dataFolder / "command_list.png");
+}
+
+void XPlanePlugin::showUpdateWindow(UpdateInformation const& information) {
+  showWindow11<Update_Window>(updateWindow, information);
 }
 
 void XPlanePlugin::showMessageWindow(std::string const& title, std::string const& text) {
-  // The message window (TextWindow) plugs in here; until then the message goes to the log.
-  xplog << "Message window \"" << title << "\":\n" << text << "\n";
+  openUntrackedWindow<TextWindow>(title, text);
 }
 
 void XPlanePlugin::showProfileErrorWindow(std::string const& text) {
-  // The profile error window slot plugs in here (one window, raised when asked again).
-  showMessageWindow("Profile error message", text);
+  showWindow11<TextWindow>(profileErrorWindow, "Profile error message", text);
 }
 
 void XPlanePlugin::refreshMenu() {
@@ -89,8 +96,8 @@ void XPlanePlugin::aircraftChangeHappened() {
 
 void XPlanePlugin::updateRecentSpeech(std::optional<std::string> const& request,
                                       std::optional<std::string> const& response) {
-  // The listening overlay's setRequestResponse and the published request and response
-  // datarefs plug in here.
+  listenUI.setRequestResponse(request, response);
+  // The published request and response datarefs plug in here.
   if (request) xplog_debug << "Heard: " << *request << "\n";
   if (response) xplog_debug << "Answered: " << *response << "\n";
 }
