@@ -23,6 +23,10 @@ OffscreenGl* OffscreenGl::shared() {
 }
 
 OffscreenGl::OffscreenGl(int width, int height) : width_(width), height_(height) {
+  // Mesa's software rasterizer draws on worker threads of its own by default; their frame
+  // barrier was seen to hang when many host processes drew at once. The host draws little,
+  // so it rasterizes on the calling thread (read when the first context is made).
+  setenv("LP_NUM_THREADS", "0", 0);
   context_ = OSMesaCreateContextExt(OSMESA_RGBA, 24, 8, 0, nullptr);
   if (context_ == nullptr) return;
   buffer_ = static_cast<std::uint8_t*>(std::calloc(static_cast<size_t>(width) * height, 4));

@@ -1,5 +1,7 @@
 #include "ui/window11.h"
 
+#include <set>
+
 #include "ui/widget_container.h"
 #include "ui/widget11.h"
 
@@ -11,6 +13,12 @@ constexpr unsigned char kTab = 0x09;
 constexpr int kKeyDown = 8;
 
 Window11Base& windowOf(void* refcon) { return *static_cast<Window11Base*>(refcon); }
+
+// Every window that exists, so that the plug-in can close them all when it stops.
+std::set<Window11Base*>& allWindows() {
+  static std::set<Window11Base*> windows;
+  return windows;
+}
 
 }  // namespace
 
@@ -32,9 +40,11 @@ Window11Base::Window11Base() {
   params.layer = 1;
   params.handleRightClickFunc = nullptr;
   window = XPLMCreateWindowEx(&params);
+  allWindows().insert(this);
 }
 
 Window11Base::~Window11Base() {
+  allWindows().erase(this);
   XPLMDestroyWindow(window);
   topLevel.reset();
   self.reset();
@@ -50,6 +60,21 @@ void Window11Base::setTopLevelWidget(std::shared_ptr<LayoutObject> root) {
   int left = 0, top = 0, right = 0, bottom = 0;
   XPLMGetWindowGeometry(window, &left, &top, &right, &bottom);
   topLevel->setSize(left, bottom, w, h);
+}
+
+void Window11Base::closeAllWindows() {
+  // Closing one window may close others with it, so look again after each.
+  for (;;) {
+    std::shared_ptr<Window11Base> closing;
+    for (auto* window : allWindows()) {
+      if (window->self) {
+        closing = std::move(window->self);
+        break;
+      }
+    }
+    if (!closing) return;
+    closing.reset();
+  }
 }
 
 void Window11Base::setWindowCentered() {

@@ -23,6 +23,10 @@ class Window11Base {
   void setTopLevelWidget(std::shared_ptr<LayoutObject> root);
   void setWindowCentered();
 
+  // Closes every window that still keeps itself open: nothing of the plug-in may stay with
+  // the host once the plug-in stops.
+  static void closeAllWindows();
+
   virtual void draw();
   virtual bool mouseClick(int px, int py, int status);
   virtual void keyPress(char key, int flags, unsigned char virtualKey, int losingFocus);

@@ -12,7 +12,14 @@ namespace {
 using aerolocution::host::MenuSelection;
 using Names = std::vector<std::string>;
 
-class PluginMenuTest : public LoadedPluginTest {};
+class PluginMenuTest : public LoadedPluginTest {
+ protected:
+  int windowsTitled(std::string const& title) {
+    int count = 0;
+    for (auto const& window : host->windows()) count += window.title == title ? 1 : 0;
+    return count;
+  }
+};
 
 TEST_F(PluginMenuTest, AfterStartShowsItsItemsAndMarksFromTheDefaultSettings) {
   load();
@@ -72,12 +79,10 @@ TEST_F(PluginMenuTest, EachSwitchFlipsItsSettingAndWritesTheFileAtOnce) {
 
 TEST_F(PluginMenuTest, ListeningForTheKeywordOpensTheTutorialOnlyWhenSwitchedOn) {
   load();
-  std::string const tutorial = "The keyword tutorial window is not available yet.\n";
   host->selectMenuItem("Aerolocution/Listen for keyword");
-  auto const first = host->log().find(tutorial);
-  ASSERT_NE(first, std::string::npos) << host->log();
+  EXPECT_EQ(windowsTitled("Listen for keyword"), 1);
   host->selectMenuItem("Aerolocution/Listen for keyword");
-  EXPECT_EQ(host->log().find(tutorial, first + 1), std::string::npos);
+  EXPECT_EQ(windowsTitled("Listen for keyword"), 1);
   EXPECT_EQ(settings()["listen_for_keyword"], false);
 }
 
@@ -113,16 +118,17 @@ TEST_F(PluginMenuTest, WindowItemsCallTheirOpeners) {
   load();
   struct Case {
     char const* item;
-    char const* logged;
+    char const* title;
   };
-  for (Case const& c : {Case{"Commands...", "The Commands window is not available yet.\n"},
-                        Case{"Troubleshoot audio...", "The audio troubleshooting window is not available yet.\n"},
-                        Case{"Edit custom commands...", "The custom commands window is not available yet.\n"},
-                        Case{"About Aerolocution...", "The About window is not available yet.\n"}}) {
+  for (Case const& c : {Case{"Commands...", "Commands"}, Case{"Troubleshoot audio...", "Audio troubleshooting"},
+                        Case{"Edit custom commands...", "Custom commands"},
+                        Case{"About Aerolocution...", "About Aerolocution"}}) {
     SCOPED_TRACE(c.item);
-    auto const before = host->log().size();
     ASSERT_EQ(host->selectMenuItem(std::string("Aerolocution/") + c.item), MenuSelection::Selected);
-    EXPECT_EQ(host->log().substr(before), std::string("Aerolocution: ") + c.logged);
+    EXPECT_EQ(windowsTitled(c.title), 1);
+    // Asking again raises the same window.
+    ASSERT_EQ(host->selectMenuItem(std::string("Aerolocution/") + c.item), MenuSelection::Selected);
+    EXPECT_EQ(windowsTitled(c.title), 1);
   }
 }
 
@@ -179,7 +185,7 @@ TEST_F(PluginMenuTest, TheDebugSubmenuShowsTheAircraftAndProfileWhenDebugIsOnAtS
   EXPECT_EQ(host->selectMenuItem("Aerolocution/Debug/ Ada Quill"), MenuSelection::Disabled);
 
   ASSERT_EQ(host->selectMenuItem("Aerolocution/Debug/Debug commands..."), MenuSelection::Selected);
-  EXPECT_NE(host->log().find("The Debug commands window is not available yet.\n"), std::string::npos);
+  EXPECT_EQ(windowsTitled("Debug commands"), 1);
 
   // Reloading the profiles checks the aircraft once more on the next frame.
   auto const before = host->log().size();

@@ -30,7 +30,8 @@ class PluginModuleTest : public ::testing::Test {
     fs::create_directories(pluginFolder() / "lin_x64");
     fs::create_symlink(AEROLOCUTION_PLUGIN_XPL, pluginFolder() / "lin_x64" / "Aerolocution.xpl");
     fs::create_directories(profiles());
-    for (char const* item : {"cmusphinx-en-us-5.2", "full_dictionary.txt"})
+    for (char const* item : {"cmusphinx-en-us-5.2", "full_dictionary.txt", "headset.png", "headset_grey.png",
+                             "nomic.png", "about_dialog.png", "command_list.png"})
       fs::create_symlink(fs::path(AEROLOCUTION_DATA_DIR) / item, data() / item);
   }
 
@@ -175,27 +176,51 @@ TEST_F(PluginModuleTest, ASpokenCommandActsOnTheAircraftAndIsAnsweredAtTheSpeake
   EXPECT_NEAR(*ratio, 0.25f, 1e-3f);
 }
 
+TEST_F(PluginModuleTest, TheOverlayShowsWhatWasHeardAndTheAnswer) {
+  ASSERT_TRUE(load()) << log();
+  host->runFrames(10);
+  auto const answer = host->speak(wav("set_heading_two_seven_zero.wav"), kPushToTalk);
+  ASSERT_TRUE(answer.has_value());
+  ASSERT_TRUE(answer->answered) << log();
+
+  host->graphics().strings.clear();
+  host->drawWindows();
+  // The overlay draws the heard words in the upper box, then the answer below it.
+  std::vector<std::string> shown;
+  for (auto const& s : host->graphics().strings) shown.push_back(s.text);
+  ASSERT_EQ(shown.size(), 2u) << ::testing::PrintToString(shown);
+  EXPECT_NE(shown[0].find("heading "), std::string::npos) << shown[0];
+  EXPECT_EQ(shown[1], "Heading 270 degrees");
+}
+
 TEST_F(PluginModuleTest, AnUnreadableCustomCommandsFileIsReportedAndTheStartGoesOn) {
   fs::create_directories(prefs());
   writeFile(prefs() / "aerolocution_custom_commands.json", "{ broken");
   ASSERT_TRUE(load()) << log();
   expectInOrder(log(), {"Failed to load custom commands from  \"" + (prefs() / "aerolocution_custom_commands.json").string() +
                             "\"\n",
-                        "\"Failed to load custom commands file\"", "Speech recognizer OK.\n"});
+                        "Speech recognizer OK.\n"});
+  auto const windows = host->windows();
+  EXPECT_EQ(std::count_if(windows.begin(), windows.end(),
+                          [](auto const& w) { return w.title == "Failed to load custom commands file"; }),
+            1);
 }
 
 TEST_F(PluginModuleTest, AFailedStartLeavesNothingRegistered) {
   struct Case {
     char const* what;
     bool refuseCommands;
-    bool removeSpeechModel;
+    char const* removed;  // from the data folder
     char const* logged;
   };
-  for (Case const& c : {Case{"the host refuses the push-to-talk command", true, false,
+  for (Case const& c : {Case{"the host refuses the push-to-talk command", true, nullptr,
                              "Couldn't start plugin. Reason: Error creating the commandref\n"},
-                        Case{"the speech model is missing", false, true, "Couldn't start recognizer.\n"}}) {
+                        Case{"an overlay icon is missing", false, "nomic.png",
+                             "Couldn't start plugin. Reason: Error loading texture\n"},
+                        Case{"the speech model is missing", false, "cmusphinx-en-us-5.2",
+                             "Couldn't start recognizer.\n"}}) {
     SCOPED_TRACE(c.what);
-    if (c.removeSpeechModel) fs::remove(data() / "cmusphinx-en-us-5.2");
+    if (c.removed) fs::remove(data() / c.removed);
     startHost();
     host->setCreateCommandFails(c.refuseCommands);
     LoadResult const loaded = load();
@@ -203,6 +228,7 @@ TEST_F(PluginModuleTest, AFailedStartLeavesNothingRegistered) {
     EXPECT_TRUE(loaded.leftovers.empty()) << ::testing::PrintToString(loaded.leftovers);
     EXPECT_NE(log().find(c.logged), std::string::npos) << log();
     host.reset();
+    if (c.removed) fs::create_symlink(fs::path(AEROLOCUTION_DATA_DIR) / c.removed, data() / c.removed);
   }
 }
 

@@ -36,3 +36,5 @@ int ListenCommand::handler(XPLMCommandRef, XPLMCommandPhase phase, void* referen
   }
   return 1;
 }
+
+int listeningFlag(ListenCommand const& command) { return command.listening; }

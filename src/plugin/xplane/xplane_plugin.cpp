@@ -6,6 +6,14 @@
 #include "plugin/logging.h"
 #include "plugin/plugin_options.h"
 #include "plugin/quoted_path.h"
+#include "ui/about_window.h"
+#include "ui/custom_commands_window.h"
+#include "ui/help_window.h"
+#include "ui/image_window.h"
+#include "ui/keyword_tutorial_window.h"
+#include "ui/text_window.h"
+#include "ui/update_window.h"
+#include "ui/window_debug_commands.h"
 #include "xplm/XPLMProcessing.h"
 #include "xplm/XPLMUtilities.h"
 
@@ -19,6 +27,7 @@ XPlanePlugin::XPlanePlugin(std::filesystem::path const& dataFolder, std::filesys
       aircraftCheckLoop([this] { return aircraftChangeHandler(); }, kAfterFlightModel),
       defaultProfile(xplog),
       listenCommand(recognizer, speechEngine),
+      listenUI(this->dataFolder, listenCommand, recognizer),
       updater(xplog),
       drainLoop([this] { return process_command(); }, kAfterFlightModel),
       jobsLoop([this] { return command_callback_handler(); }, kAfterFlightModel),
@@ -60,39 +69,31 @@ int XPlanePlugin::executeCustomCommand(CustomCommandRecord const& record) {
 
 float XPlanePlugin::getSimulationElapsedTime() const { return XPLMGetElapsedTime(); }
 
-void XPlanePlugin::showAboutWindow() { xplog << "The About window is not available yet.\n"; }
+void XPlanePlugin::showAboutWindow() { showWindow11<AboutWindow>(aboutWindow, dataFolder, updater.information); }
 
-void XPlanePlugin::showUpdateWindow(UpdateInformation const&) {
-  xplog << "The update notice window is not available yet.\n";
+void XPlanePlugin::showCommandsWindow() {
+  showWindow11<ImageWindow>(commandsWindow, "Commands", dataFolder / "command_list.png");
+}
+
+void XPlanePlugin::showUpdateWindow(UpdateInformation const& information) {
+  showWindow11<Update_Window>(updateWindow, information);
 }
 
 void XPlanePlugin::showMessageWindow(std::string const& title, std::string const& text) {
-  // The message window (TextWindow) plugs in here; until then the message goes to the log.
-  xplog << "Message window \"" << title << "\":\n" << text << "\n";
+  openUntrackedWindow<TextWindow>(title, text);
 }
 
 void XPlanePlugin::showProfileErrorWindow(std::string const& text) {
-  // The profile error window slot plugs in here (one window, raised when asked again).
-  showMessageWindow("Profile error message", text);
+  showWindow11<TextWindow>(profileErrorWindow, "Profile error message", text);
 }
 
-void XPlanePlugin::showCommandsWindow() { xplog << "The Commands window is not available yet.\n"; }
+void XPlanePlugin::showAudioTroubleshootingWindow() { showWindow11<HelpWindow>(helpWindow); }
 
-void XPlanePlugin::showAudioTroubleshootingWindow() {
-  xplog << "The audio troubleshooting window is not available yet.\n";
-}
+void XPlanePlugin::showCustomCommandsWindow() { showWindow11<CustomCommandsWindow>(customCommandsWindow); }
 
-void XPlanePlugin::showCustomCommandsWindow() {
-  xplog << "The custom commands window is not available yet.\n";
-}
+void XPlanePlugin::showKeywordTutorialWindow() { showWindow11<KeywordTutorialWindow>(keywordTutorialWindow); }
 
-void XPlanePlugin::showKeywordTutorialWindow() {
-  xplog << "The keyword tutorial window is not available yet.\n";
-}
-
-void XPlanePlugin::showDebugCommandsWindow() {
-  xplog << "The Debug commands window is not available yet.\n";
-}
+void XPlanePlugin::showDebugCommandsWindow() { showWindow11<WindowDebugCommands>(debugCommandsWindow); }
 
 void XPlanePlugin::settingsChangeHappened() { refreshMenu(); }
 
@@ -103,7 +104,7 @@ void XPlanePlugin::aircraftChangeHappened() {
 
 void XPlanePlugin::updateRecentSpeech(std::optional<std::string> const& request,
                                       std::optional<std::string> const& response) {
-  // The listening overlay's setRequestResponse plugs in here, before the datarefs.
+  listenUI.setRequestResponse(request, response);
   if (request) xplog_debug << "Heard: " << *request << "\n";
   if (response) xplog_debug << "Answered: " << *response << "\n";
   updateRecentSpeechDatarefs(request, response);

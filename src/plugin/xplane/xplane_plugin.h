@@ -16,6 +16,9 @@
 #include "plugin/xplane/aircraft_info.h"
 #include "plugin/xplane/listen_command.h"
 #include "plugin/xplane/plugin_datarefs.h"
+#include "ui/listen_ui.h"
+#include "ui/window11.h"
+#include "ui/window_opener.h"
 #include "update/update_check.h"
 
 class XPlanePlugin : public AerolocutionPlugin, PluginDatarefs {
@@ -40,7 +43,7 @@ class XPlanePlugin : public AerolocutionPlugin, PluginDatarefs {
   // the aircraft on the next frame.
   void reloadAircraftProfiles();
 
-  // Window openers of the menu whose windows are not built yet: each logs that for now.
+  // Window openers of the menu: one window of each kind, raised when asked again.
   void showCommandsWindow();
   void showAudioTroubleshootingWindow();
   void showCustomCommandsWindow();
@@ -54,6 +57,12 @@ class XPlanePlugin : public AerolocutionPlugin, PluginDatarefs {
   AircraftControls* getControlsForAircraft(AircraftModel const& model, std::string& errors);
   void loadAircraftProfiles(std::filesystem::path folder);
 
+  // Raises the window of the slot, or opens a new T from the arguments into it.
+  template <class T, class... Args>
+  void showWindow11(std::weak_ptr<Window11Base>& slot, Args... args) {
+    openOrRaiseWindow<T>(slot, std::move(args)...);
+  }
+
   // The recognizer drain, every frame.
   float process_command();
   float command_callback_handler();
@@ -62,6 +71,8 @@ class XPlanePlugin : public AerolocutionPlugin, PluginDatarefs {
   AircraftModel const& getAircraftModel() const { return aircraftModel; }
   std::vector<std::unique_ptr<AircraftProfile>> const& getProfiles() const { return profiles; }
   ListenCommand const& getListenCommand() const { return listenCommand; }
+  ListenUI const& getListenUI() const { return listenUI; }
+  UpdateCheck& getUpdater() { return updater; }
 
  private:
   std::filesystem::path profilesFolder() const { return dataFolder / "profiles"; }
@@ -72,10 +83,25 @@ class XPlanePlugin : public AerolocutionPlugin, PluginDatarefs {
   FlightLoopCallback<XPlanePlugin> aircraftCheckLoop;
   AircraftProfile defaultProfile;
   std::vector<std::unique_ptr<AircraftProfile>> profiles;
-  // The window slots (about, command reference, custom commands, debug command list,
-  // profile error message, keyword tutorial, audio troubleshooting, update notice) plug in here.
+  // Closes every window still open when the plug-in object goes, also after a failed start.
+  struct WindowsClosedAtExit {
+    ~WindowsClosedAtExit() { Window11Base::closeAllWindows(); }
+  } windowsClosedAtExit;
+
+ public:
+  // The windows that exist at most once; message windows have no slot.
+  std::weak_ptr<Window11Base> aboutWindow;
+  std::weak_ptr<Window11Base> commandsWindow;
+  std::weak_ptr<Window11Base> customCommandsWindow;
+  std::weak_ptr<Window11Base> debugCommandsWindow;
+  std::weak_ptr<Window11Base> profileErrorWindow;
+  std::weak_ptr<Window11Base> keywordTutorialWindow;
+  std::weak_ptr<Window11Base> helpWindow;
+  std::weak_ptr<Window11Base> updateWindow;
+
+ private:
   ListenCommand listenCommand;
-  // The listening overlay (ListenUI) plugs in here, built with dataFolder, listenCommand and recognizer.
+  ListenUI listenUI;
   bool updateCheckSent = false;
   UpdateCheck updater;
   FlightLoopCallback<void> drainLoop;

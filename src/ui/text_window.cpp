@@ -1,0 +1,18 @@
+#include "ui/text_window.h"
+
+#include <memory>
+
+#include "ui/widget11_text.h"
+
+TextWindow::TextWindow(std::string const& title, std::string const& text) {
+  auto textWidget = std::make_shared<Widget11Text>();
+  textWidget->setText(text);
+  XPLMSetWindowTitle(window, title.c_str());
+  setTopLevelWidget(textWidget);
+
+  // Messages can be long: widen the window from its left edge, keeping its bottom edge.
+  int const h = textWidget->height;
+  int left = 0, top = 0, right = 0, bottom = 0;
+  XPLMGetWindowGeometry(window, &left, &top, &right, &bottom);
+  XPLMSetWindowGeometry(window, left, bottom + h, left + width, bottom);
+}

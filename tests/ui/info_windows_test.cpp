@@ -1,0 +1,203 @@
+// The information windows (About, picture, message, keyword tutorial, update notice) and
+// how the plug-in opens them: one live window per kind, every message its own window.
+#include <png.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/about_window.h"
+#include "ui/image_window.h"
+#include "ui/keyword_tutorial_window.h"
+#include "ui/text_window.h"
+#include "ui/update_window.h"
+#include "ui/window_opener.h"
+#include "ui_test_support.h"
+
+namespace {
+
+using aerolocution::host::WindowState;
+
+class InfoWindows : public UiTest {
+ protected:
+  void TearDown() override { Window11Base::closeAllWindows(); }
+
+  // Every line the open windows draw, top to bottom, one per entry.
+  std::vector<std::string> drawnLines() {
+    host.graphics().strings.clear();
+    host.drawWindows();
+    std::vector<std::string> lines;
+    for (auto const& s : host.graphics().strings) lines.push_back(s.text);
+    return lines;
+  }
+  bool drawn(std::string const& line) {
+    auto const lines = drawnLines();
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  }
+  std::vector<WindowState> windowsTitled(std::string const& title) const {
+    std::vector<WindowState> found;
+    for (auto const& w : host.windows())
+      if (w.title == title) found.push_back(w);
+    return found;
+  }
+
+  static UpdateInformation reply(int version, bool success = true) {
+    UpdateInformation info;
+    info.success = success;
+    info.version = version;
+    info.display_version = "3.2.1";
+    info.features = "Faster recognition\nNew aircraft";
+    info.download_url = "https://example.com/download";
+    return info;
+  }
+};
+
+TEST_F(InfoWindows, AboutShowsVersionAndWhatTheUpdateCheckFound) {
+  std::string const versionLine = std::string("Version 3.2.0, compiled on ") + __DATE__;
+  struct Case {
+    char const* what;
+    std::optional<UpdateInformation> update;
+    std::vector<std::string> status;
+  };
+  std::vector<Case> const cases{
+      {"no reply yet", std::nullopt, {}},
+      {"check failed", reply(30201, false), {"Update check failed"}},
+      {"current version", reply(30200), {"You are running the current version"}},
+      {"newer version", reply(30201),
+       {"Update available to new version 30201:", "Faster recognition", "New aircraft",
+        "https://example.com/download"}},
+  };
+  for (auto const& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto const logged = host.log().size();
+    std::weak_ptr<Window11Base> slot;
+    openOrRaiseWindow<AboutWindow>(slot, kDataDir, c.update);
+    ASSERT_EQ(windowsTitled("About Aerolocution").size(), 1u);
+    auto lines = drawnLines();
+    std::vector<std::string> expected{versionLine, ""};
+    expected.insert(expected.end(), c.status.begin(), c.status.end());
+    EXPECT_EQ(lines, expected);
+    bool const notReady = host.log().find("Update info not ready for About dialog.\n", logged) != std::string::npos;
+    EXPECT_EQ(notReady, !c.update.has_value());
+    EXPECT_EQ(host.log().find("Failed to load image", logged), std::string::npos) << "the About picture loads";
+    slot.lock()->self.reset();
+    EXPECT_TRUE(slot.expired());
+    EXPECT_TRUE(host.windows().empty());
+  }
+}
+
+TEST_F(InfoWindows, ImageWindowTakesThePicturesSizeAndOpensEmptyWithoutOne) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  ASSERT_TRUE(png_image_begin_read_from_file(&image, (kDataDir / "command_list.png").c_str()));
+  png_image_free(&image);
+  std::weak_ptr<Window11Base> slot;
+  openOrRaiseWindow<ImageWindow>(slot, "Commands", kDataDir / "command_list.png");
+  auto windows = windowsTitled("Commands");
+  ASSERT_EQ(windows.size(), 1u);
+  EXPECT_EQ(windows[0].right - windows[0].left, static_cast<int>(image.width));
+  EXPECT_EQ(windows[0].top - windows[0].bottom, static_cast<int>(image.height));
+  slot.lock()->self.reset();
+
+  TemporaryFolder empty;
+  openUntrackedWindow<ImageWindow>("Missing", empty.path() / "command_list.png");
+  windows = windowsTitled("Missing");
+  ASSERT_EQ(windows.size(), 1u) << "the window still opens";
+  EXPECT_EQ(windows[0].right - windows[0].left, 0);
+  EXPECT_EQ(windows[0].top - windows[0].bottom, 0);
+  EXPECT_NE(host.log().find("Failed to load image\n"), std::string::npos) << host.log();
+}
+
+TEST_F(InfoWindows, TextWindowIs800WideAndAsHighAsItsLinesFromTheCentredCorner) {
+  std::string const text = "First line\nSecond line\nThird";
+  int const centredLeft = 960 - 11 * 7 / 2;  // the widest line: 11 characters of 7 px
+  openUntrackedWindow<TextWindow>("Message", text);
+  auto const windows = windowsTitled("Message");
+  ASSERT_EQ(windows.size(), 1u);
+  EXPECT_EQ(windows[0].left, centredLeft);
+  EXPECT_EQ(windows[0].right, centredLeft + 800);
+  EXPECT_EQ(windows[0].bottom, 540 - 18);
+  EXPECT_EQ(windows[0].top, 540 + 18);
+  EXPECT_EQ(drawnLines(), (std::vector<std::string>{"First line", "Second line", "Third"}));
+}
+
+TEST_F(InfoWindows, KeywordTutorialExplainsTheKeywordAndItsCloseButtonClosesIt) {
+  std::weak_ptr<Window11Base> slot;
+  openOrRaiseWindow<KeywordTutorialWindow>(slot);
+  auto const windows = windowsTitled("Listen for keyword");
+  ASSERT_EQ(windows.size(), 1u);
+  EXPECT_TRUE(drawn("Say  : 'Copilot, lower the landing gear'"));
+  EXPECT_TRUE(drawn("Close"));
+  // The button sits at the bottom right: 100 px wide, 18 px high.
+  auto const& w = windows[0];
+  host.click(slot.lock()->window, w.right - 50, w.bottom + 9);
+  EXPECT_TRUE(slot.expired());
+  EXPECT_TRUE(host.windows().empty());
+}
+
+TEST_F(InfoWindows, UpdateNoticeListsTheReleaseNotesAndClosesItselfAfterItsCountdown) {
+  std::weak_ptr<Window11Base> slot;
+  openOrRaiseWindow<Update_Window>(slot, reply(30201));
+  ASSERT_EQ(windowsTitled("Aerolocution Update Available").size(), 1u);
+  EXPECT_EQ(drawnLines(), (std::vector<std::string>{"Version 3.2.1 is available for free (you have version 3.2.0)",
+                                                    "\u2022 Faster recognition", "\u2022 New aircraft", "",
+                                                    "Download for free at https://example.com/download",
+                                                    "Closing in 18 seconds"}));
+  host.runSeconds(1.05);
+  EXPECT_TRUE(drawn("Closing in 17 seconds"));
+  host.runSeconds(17.0);
+  EXPECT_FALSE(slot.expired()) << "still open at 18 s";
+  host.runSeconds(1.5);
+  EXPECT_TRUE(slot.expired()) << "closed about 19 s after it opened";
+  EXPECT_TRUE(host.windows().empty());
+  EXPECT_EQ(host.loops().count(), 0) << "its timer is gone with it";
+}
+
+TEST_F(InfoWindows, UpdateNoticeWithoutReleaseNotesShowsOneEmptyBullet) {
+  auto info = reply(30201);
+  info.features = "";
+  openUntrackedWindow<Update_Window>(info);
+  auto const lines = drawnLines();
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[1], "\u2022 ");
+  EXPECT_EQ(lines[2], "");
+}
+
+TEST_F(InfoWindows, TheOpenerRaisesTheOpenWindowAndOpensANewOneOnceItClosed) {
+  std::weak_ptr<Window11Base> slot;
+  openOrRaiseWindow<Update_Window>(slot, reply(30201));
+  auto first = slot.lock();
+  XPLMSetWindowIsVisible(first->window, 0);
+  auto newer = reply(30300);
+  newer.display_version = "3.3.0";
+  openOrRaiseWindow<Update_Window>(slot, newer);
+  EXPECT_EQ(slot.lock(), first);
+  ASSERT_EQ(host.windows().size(), 1u);
+  EXPECT_TRUE(host.windows()[0].visible) << "the hidden window is shown again";
+  EXPECT_TRUE(drawn("Version 3.2.1 is available for free (you have version 3.2.0)")) << "it keeps its content";
+
+  first->self.reset();
+  EXPECT_FALSE(slot.expired()) << "alive while someone still holds it";
+  std::weak_ptr<Window11Base> const old = first;
+  first.reset();
+  EXPECT_TRUE(slot.expired());
+  openOrRaiseWindow<Update_Window>(slot, newer);
+  EXPECT_TRUE(old.expired());
+  EXPECT_TRUE(drawn("Version 3.3.0 is available for free (you have version 3.2.0)"));
+}
+
+TEST_F(InfoWindows, EveryMessageOpensItsOwnWindowAndAllCloseTogether) {
+  openUntrackedWindow<TextWindow>("Note", "Same text");
+  openUntrackedWindow<TextWindow>("Note", "Same text");
+  std::weak_ptr<Window11Base> slot;
+  openOrRaiseWindow<KeywordTutorialWindow>(slot);
+  EXPECT_EQ(windowsTitled("Note").size(), 2u);
+  EXPECT_EQ(host.windows().size(), 3u);
+
+  Window11Base::closeAllWindows();
+  EXPECT_TRUE(host.windows().empty());
+  EXPECT_TRUE(slot.expired());
+}
+
+}  // namespace
