@@ -11,6 +11,7 @@
 #include "aircraft/scalar_system.h"
 #include "aircraft/xplane_aircraft_controls.h"
 #include "host/headless_host.h"
+#include "idle_plugin.h"
 #include "plugin/aerolocution_plugin.h"
 #include "plugin/logging.h"
 
@@ -18,18 +19,7 @@ namespace {
 
 using aerolocution::host::HeadlessHost;
 
-class BenchPlugin : public AerolocutionPlugin {
- public:
-  BenchPlugin() : AerolocutionPlugin(xplog_debug, {}, {}) {}
-  void showAboutWindow() override {}
-  void showUpdateWindow(UpdateInformation const&) override {}
-  void showMessageWindow(std::string const&, std::string const&) override {}
-  void settingsChangeHappened() override {}
-  void aircraftChangeHappened() override {}
-  void updateRecentSpeech(std::optional<std::string> const&, std::optional<std::string> const&) override {}
-  int executeCustomCommand(CustomCommandRecord const&) override { return 1; }
-  float getSimulationElapsedTime() const override { return 0.0f; }
-};
+using BenchPlugin = IdlePlugin;
 
 // The tracing of the knob jobs would dominate; it is switched off as in a normal session.
 struct QuietDebugLog {

@@ -15,6 +15,7 @@
 #include "aircraft/aircraft_model.h"
 #include "aircraft/aircraft_profile.h"
 #include "host/headless_host.h"
+#include "idle_plugin.h"
 #include "plugin/aerolocution_plugin.h"
 #include "plugin/logging.h"
 #include "xplm/XPLMProcessing.h"
@@ -24,18 +25,7 @@ namespace controls_test {
 using aerolocution::host::CommandCallKind;
 using aerolocution::host::HeadlessHost;
 
-class TestPlugin : public AerolocutionPlugin {
- public:
-  TestPlugin() : AerolocutionPlugin(xplog_debug, {}, {}) {}
-  void showAboutWindow() override {}
-  void showUpdateWindow(UpdateInformation const&) override {}
-  void showMessageWindow(std::string const&, std::string const&) override {}
-  void settingsChangeHappened() override {}
-  void aircraftChangeHappened() override {}
-  void updateRecentSpeech(std::optional<std::string> const&, std::optional<std::string> const&) override {}
-  int executeCustomCommand(CustomCommandRecord const&) override { return 1; }
-  float getSimulationElapsedTime() const override { return XPLMGetElapsedTime(); }
-};
+using TestPlugin = IdlePlugin;
 
 // A host, a plug-in object whose jobs run every frame, and helpers on the command log.
 class HostTest : public ::testing::Test {
