@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/commands/subcommands.h"
+#include "grammar/parser.h"
 #include "plugin/custom_commands_file.h"
 #include "speech/recognizer.h"
 #include "speech/wav_file.h"
@@ -18,13 +19,16 @@ namespace aerolocution::host {
 namespace {
 
 const char* const kRecognizeUsage =
-    "usage: aerolocution-host recognize [--custom FILE.json] FILE.wav...\n"
+    "usage: aerolocution-host recognize [--custom FILE.json] [--listen] FILE.wav...\n"
     "Runs each WAV file (16 kHz mono 16-bit) through the recognizer as one push-to-talk\n"
     "utterance, with the custom commands of FILE.json when given, and prints one JSON object\n"
     "per file per line: {\"file\", \"words\", \"confidence\", \"commands\", \"decode_ms\"}, or\n"
-    "{\"file\", \"error\"} when the file cannot be read. The recognizer logs to standard error.\n";
+    "{\"file\", \"error\"} when the file cannot be read. The recognizer logs to standard error.\n"
+    "With --listen, each file goes through the listening path instead, as a microphone without\n"
+    "push-to-talk: only a wake word starts a capture, and each line adds \"woke\".\n";
 
-nlohmann::ordered_json recognizeFile(Recognizer& recognizer, std::string const& file) {
+nlohmann::ordered_json recognizeFile(Recognizer& recognizer, Parser const& parser, std::string const& file,
+                                     bool listen) {
   nlohmann::ordered_json line{{"file", file}};
   auto samples = loadWav(file);
   if (!samples.ok()) {
@@ -32,8 +36,19 @@ nlohmann::ordered_json recognizeFile(Recognizer& recognizer, std::string const& 
     return line;
   }
   auto const start = std::chrono::steady_clock::now();
-  RecognitionOutcome outcome = recognizer.recognizeSamples(samples.value());
+  bool woke = false;
+  RecognitionOutcome outcome =
+      listen ? recognizer.listenToSamples(samples.value(), woke) : recognizer.recognizeSamples(samples.value());
   auto const elapsed = std::chrono::steady_clock::now() - start;
+  if (listen) {
+    line["woke"] = woke;
+    // Without a wake word nothing was captured: the latest result is an older one.
+    if (!woke) {
+      line["words"] = nlohmann::ordered_json::array();
+      line["commands"] = nlohmann::ordered_json::array();
+      return line;
+    }
+  }
 
   SpeechResult const& result = recognizer.getLatestFinalResult();
   nlohmann::ordered_json commands = nlohmann::ordered_json::array();
@@ -43,6 +58,14 @@ nlohmann::ordered_json recognizeFile(Recognizer& recognizer, std::string const& 
   line["words"] = result.words;
   line["confidence"] = outcome.confidence;
   line["commands"] = std::move(commands);
+  if (result.fit) line["fit_gap"] = result.fit->gap();
+  if (result.rejected) {
+    // What the words would have commanded: the evaluation compares with and without rejection.
+    nlohmann::ordered_json unrejected = nlohmann::ordered_json::array();
+    for (auto const& command : parser.full_parser.match(result.words)) unrejected.push_back(command->to_string());
+    line["rejected"] = true;
+    line["unrejected_commands"] = std::move(unrejected);
+  }
   line["decode_ms"] = std::chrono::duration<double, std::milli>(elapsed).count();
   return line;
 }
@@ -52,6 +75,7 @@ nlohmann::ordered_json recognizeFile(Recognizer& recognizer, std::string const& 
 int runRecognizeCommand(int argc, char** argv) {
   std::filesystem::path customFile;
   std::vector<std::string> files;
+  bool listen = false;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
       std::cout << kRecognizeUsage;
@@ -59,6 +83,8 @@ int runRecognizeCommand(int argc, char** argv) {
     }
     if (std::strcmp(argv[i], "--custom") == 0 && i + 1 < argc) {
       customFile = argv[++i];
+    } else if (std::strcmp(argv[i], "--listen") == 0) {
+      listen = true;
     } else if (std::strncmp(argv[i], "--", 2) == 0) {
       std::cerr << kRecognizeUsage;
       return 2;
@@ -91,7 +117,8 @@ int runRecognizeCommand(int argc, char** argv) {
     std::cerr << "aerolocution-host recognize: the recognizer did not open\n";
     return 1;
   }
-  for (auto const& file : files) std::cout << recognizeFile(recognizer, file).dump() << std::endl;
+  Parser const parser(customCommands);
+  for (auto const& file : files) std::cout << recognizeFile(recognizer, parser, file, listen).dump() << std::endl;
   return 0;
 }
 

@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "speech/command_fit.h"
+
 struct Hypothesis {
   std::vector<std::string> words;
   double confidence = 0.0;
+  std::optional<CommandFit> fit;  // full decodes only
 };
 
 // The decoder's segment words as the system reads them: silences and null segments

@@ -3,10 +3,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "commands/command.h"
+#include "speech/command_fit.h"
 
 enum class RecognizerInputType : std::int32_t {
   Samples = 0,
@@ -58,6 +60,9 @@ struct SpeechResult {
   std::uint64_t sequence = 0;
   std::vector<short> samples;                            // final results: the decoded utterance
   std::vector<std::unique_ptr<Command const>> commands;  // final results: every complete parse
+  // Final results: the words were heard but not taken as a command (no commands then).
+  bool rejected = false;
+  std::optional<CommandFit> fit;  // final results with words: how well they fit the grammar
 };
 
 enum class RecognizerState : std::int32_t { Idle = 0, Keyword = 1, CommandCapture = 2 };

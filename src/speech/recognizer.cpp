@@ -1,5 +1,6 @@
 #include "speech/recognizer.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "speech/wav_file.h"
@@ -155,6 +156,11 @@ RecognitionOutcome Recognizer::recognizeSamples(std::vector<short> const& sample
     log << "Failed to recognize samples: no final result came in time." << std::endl;
     return outcome;
   }
+  return outcomeOfLatestFinal();
+}
+
+RecognitionOutcome Recognizer::outcomeOfLatestFinal() {
+  RecognitionOutcome outcome;
   if (!latestFinalResult.commands.empty()) {
     // Moved out and erased, so the latest result never holds a null command.
     outcome.command = std::move(latestFinalResult.commands.front());
@@ -163,6 +169,52 @@ RecognitionOutcome Recognizer::recognizeSamples(std::vector<short> const& sample
   outcome.words = getLatestSpokenWords();
   outcome.confidence = static_cast<double>(latestResult().confidence);
   return outcome;
+}
+
+bool Recognizer::captureInReports(std::size_t count, std::chrono::steady_clock::time_point deadline) {
+  bool captured = false;
+  for (std::size_t taken = 0; taken < count; ++taken) {
+    std::optional<AudioResult> report = audioResultQueue.get_blocking_until(deadline);
+    if (!report) break;
+    latestAudioResult = *report;
+    captured = captured || report->state == RecognizerState::CommandCapture;
+  }
+  return captured;
+}
+
+RecognitionOutcome Recognizer::listenToSamples(std::vector<short> const& samples, bool& woke) {
+  woke = false;
+  if (!isReady()) {
+    log << "Failed to listen to samples: the recognizer is not open." << std::endl;
+    return {};
+  }
+  takeAudioReports();
+  std::uint64_t const first = setListenForKeyword(true);
+  std::size_t inputs = 1;
+  // Detector frames one by one, as a microphone delivers them, then silence long enough
+  // to end any capture.
+  std::size_t const frame = silentFrame().size();
+  for (std::size_t at = 0; at < samples.size(); at += frame, ++inputs) {
+    auto const begin = samples.begin() + static_cast<std::ptrdiff_t>(at);
+    auto const end = samples.begin() + static_cast<std::ptrdiff_t>(std::min(samples.size(), at + frame));
+    enqueueInput(RecognizerInput{std::vector<short>(begin, end), RecognizerInputType::Samples, 0});
+  }
+  std::size_t const endingFrames = UtteranceCapture::kSilenceToEnd / frame + kTrailingSilentFrames;
+  std::uint64_t last = 0;
+  for (std::size_t n = 0; n < endingFrames; ++n, ++inputs)
+    last = enqueueInput(RecognizerInput{silentFrame(), RecognizerInputType::Samples, 0});
+
+  auto const deadline = std::chrono::steady_clock::now() + resultTimeLimit(samples.size());
+  woke = captureInReports(inputs, deadline);
+  if (!woke) return {};
+  auto const isOurs = [first, last](SpeechResult const& result) {
+    return result.isFinal && result.sequence >= first && result.sequence <= last;
+  };
+  if (!takeResultsUntil(isOurs, deadline)) {
+    log << "Failed to listen to samples: no final result came in time." << std::endl;
+    return {};
+  }
+  return outcomeOfLatestFinal();
 }
 
 RecognitionOutcome Recognizer::recognizeWav(std::filesystem::path const& path) {

@@ -65,6 +65,10 @@ class Recognizer : private RecognizerProcessor {
   // time limit, for its final result. The command is moved out of the latest final result,
   // which keeps the other parses.
   RecognitionOutcome recognizeSamples(std::vector<short> const& samples);
+  // Run recorded audio through the listening path, as a microphone would feed it without
+  // push-to-talk: only a wake word starts a capture. `woke` tells whether one did; then
+  // waits, within a time limit, for the capture's final result.
+  RecognitionOutcome listenToSamples(std::vector<short> const& samples, bool& woke);
   RecognitionOutcome recognizeWav(std::filesystem::path const& path);
 
   AudioResult const& getLatestAudioResult() const { return latestAudioResult; }
@@ -77,6 +81,10 @@ class Recognizer : private RecognizerProcessor {
   std::uint64_t enqueueOfKind(RecognizerInputType type);
   void keepResult(SpeechResult result);
   void takeAudioReports();
+  // Takes the audio reports of `count` inputs (each input posts one), within a time limit;
+  // true when one of them shows a capture.
+  bool captureInReports(std::size_t count, std::chrono::steady_clock::time_point deadline);
+  RecognitionOutcome outcomeOfLatestFinal();
   SpeechResult const& latestResult() const;
   // Takes results, keeping each, until `done` says so or `deadline` passes (false then).
   bool takeResultsUntil(std::function<bool(SpeechResult const&)> const& done,

@@ -5,7 +5,22 @@
 
 namespace {
 constexpr char const* kReferenceDictionaryFile = "full_dictionary.txt";
+
+std::string joinWords(std::vector<std::string> const& words) {
+  std::string joined;
+  for (auto const& word : words) joined += (joined.empty() ? "" : " ") + word;
+  return joined;
+}
 }  // namespace
+
+void RecognizerProcessor::logLine(std::string const& text) {
+  // Written whole to the stream's buffer: the workers log while the main thread does.
+  std::string const line = text + "\n";
+  if (std::streambuf* buffer = log.rdbuf()) {
+    buffer->sputn(line.data(), static_cast<std::streamsize>(line.size()));
+    buffer->pubsync();
+  }
+}
 
 RecognizerProcessor::RecognizerProcessor(std::ostream& log)
     : log(log),
@@ -156,7 +171,12 @@ void RecognizerProcessor::final_speech_worker_thread_proc() {
     result.confidence = static_cast<float>(hypothesis.confidence);
     result.sequence = input.sequence;
     result.samples = std::move(input.samples);
-    if (!result.words.empty()) result.commands = parser->full_parser.match(result.words);
+    result.fit = hypothesis.fit;
+    result.rejected = hypothesis.fit && !fitsAsCommand(*hypothesis.fit);
+    if (result.rejected)
+      logLine("not understood: \"" + joinWords(result.words) + "\", " + describeFit(*hypothesis.fit));
+    else if (!result.words.empty())
+      result.commands = parser->full_parser.match(result.words);
     speechResultQueue.push(std::move(result));
   }
 }

@@ -54,6 +54,8 @@ class RecognizerProcessor {
   void tentative_speech_worker_thread_proc();
   void final_speech_worker_thread_proc();
   void processAudio(RecognizerInput const& input) { capture.processAudio(input); }
+  // One line to the log from a worker thread.
+  void logLine(std::string const& text);
 
   std::ostream& log;
   std::thread audioWorker;

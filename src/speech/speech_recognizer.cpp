@@ -6,6 +6,7 @@
 
 namespace {
 constexpr char const* kCommandSearch = "command";
+constexpr char const* kPhoneSearch = "phones";
 constexpr float kLanguageWeight = 6.5f;
 }  // namespace
 
@@ -13,6 +14,11 @@ bool SpeechRecognizer::open(std::filesystem::path const& dataDir, std::string co
                             SpeechDictionary const& dictionary) {
   if (!setUpDecoder(dataDir)) return false;
   if (!loadGrammar(jsgf, dictionary)) return false;
+  // Without a phone language model the search is a free loop over every phone; context-
+  // independent phones keep it cheap.
+  cmd_ln_set_boolean_r(config, "-allphone_ci", TRUE);
+  hasPhoneSearch = ps_set_allphone(decoder, kPhoneSearch, nullptr) == 0;
+  if (!hasPhoneSearch) log << "No phone-loop search: every utterance counts as a command." << std::endl;
   // Nothing selects this search on a command recognizer: a keyword file that cannot be
   // made leaves it out.
   return setUpKeywordSearch(false);
@@ -75,7 +81,15 @@ Hypothesis SpeechRecognizer::recognizeCommandFull(std::vector<short> const& samp
   beginUtterance(kCommandSearch);
   processSamples(samples, true);
   endUtterance();
-  return bestHypothesisOut();
+  Hypothesis hypothesis = bestHypothesisOut();
+  if (!hasPhoneSearch || hypothesis.words.empty()) return hypothesis;
+  int const frames = ps_get_n_frames(decoder);
+  double const grammarScore = pathAcousticScore();
+  beginUtterance(kPhoneSearch);
+  processSamples(samples, true);
+  endUtterance();
+  if (frames > 0) hypothesis.fit = CommandFit{frames, grammarScore / frames, pathAcousticScore() / frames};
+  return hypothesis;
 }
 
 Hypothesis SpeechRecognizer::bestHypothesisOut() {

@@ -21,6 +21,11 @@ class SpeechRecognizer : public SpeechRecognizerCommon {
   void recognizeCommandIncrementBegin();
   Hypothesis recognizeCommandIncrement(std::vector<short> const& samples);
   Hypothesis recognizeCommandIncrementEnd();
+  // Decodes a whole utterance; with words found, also measures how well they fit (the
+  // same audio decoded again as free phones).
   Hypothesis recognizeCommandFull(std::vector<short> const& samples);
   Hypothesis bestHypothesisOut();
+
+ private:
+  bool hasPhoneSearch = false;
 };

@@ -2,17 +2,23 @@
 
 #include <pocketsphinx.h>
 #include <sphinxbase/ckd_alloc.h>
+#include <sphinxbase/cmn.h>
+#include <sphinxbase/feat.h>
 #include <sphinxbase/err.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <mutex>
+#include <type_traits>
 #include <utility>
 
 #include "speech/keyword_file.h"
 #include "speech/quoted_path.h"
 
 namespace {
+
+constexpr std::uint32_t kDitherSeed = 0x2545f491u;
 
 // The library's log hook is process-wide: it points at the stream of the recognizer opened
 // last, and is silenced when the last recognizer goes, so it never outlives its stream.
@@ -99,7 +105,23 @@ bool SpeechRecognizerCommon::setUpDecoder(std::filesystem::path const& dataDir) 
     config = nullptr;
     return false;
   }
+  keepInitialCepstralMean();
   return true;
+}
+
+static_assert(std::is_same_v<mfcc_t, float>, "the kept cepstral mean is held as float");
+
+void SpeechRecognizerCommon::keepInitialCepstralMean() {
+  feat_t* features = ps_get_feat(decoder);
+  if (features == nullptr || features->cmn_struct == nullptr) return;
+  initialCepstralMean.assign(static_cast<std::size_t>(features->cmn_struct->veclen), 0);
+  cmn_live_get(features->cmn_struct, initialCepstralMean.data());
+}
+
+void SpeechRecognizerCommon::restoreInitialCepstralMean() {
+  feat_t* features = ps_get_feat(decoder);
+  if (features == nullptr || features->cmn_struct == nullptr || initialCepstralMean.empty()) return;
+  cmn_live_set(features->cmn_struct, initialCepstralMean.data());
 }
 
 void SpeechRecognizerCommon::addWords(SpeechDictionary const& dictionary) {
@@ -134,19 +156,44 @@ void SpeechRecognizerCommon::beginUtterance(char const* search) {
   if (decoder == nullptr) return;
   if (utteranceOpen) endUtterance();
   ps_set_search(decoder, search);
+  // A running decode subtracts a cepstral mean learned from the utterances before: start
+  // each from the model's own, so the same audio gives the same result whatever came first.
+  restoreInitialCepstralMean();
   ps_start_utt(decoder);
   utteranceOpen = true;
+  ditherState = kDitherSeed;
 }
 
 void SpeechRecognizerCommon::processSamples(std::vector<short> const& samples, bool fullUtterance) {
   if (decoder == nullptr) return;
-  ps_process_raw(decoder, samples.data(), samples.size(), FALSE, fullUtterance ? TRUE : FALSE);
+  dithered.resize(samples.size());
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    // xorshift32: two random bits give -1, 0 or +1, zero twice as often.
+    ditherState ^= ditherState << 13;
+    ditherState ^= ditherState >> 17;
+    ditherState ^= ditherState << 5;
+    int const step = static_cast<int>(ditherState & 1u) - static_cast<int>((ditherState >> 1) & 1u);
+    int const value = std::clamp(samples[i] + step, -32768, 32767);
+    dithered[i] = static_cast<short>(value);
+  }
+  ps_process_raw(decoder, dithered.data(), dithered.size(), FALSE, fullUtterance ? TRUE : FALSE);
 }
 
 void SpeechRecognizerCommon::endUtterance() {
   if (decoder == nullptr) return;
   ps_end_utt(decoder);
   utteranceOpen = false;
+}
+
+double SpeechRecognizerCommon::pathAcousticScore() {
+  double total = 0.0;
+  if (decoder == nullptr) return total;
+  for (ps_seg_t* segment = ps_seg_iter(decoder); segment != nullptr; segment = ps_seg_next(segment)) {
+    int32 acoustic = 0, language = 0, backoff = 0;
+    ps_seg_prob(segment, &acoustic, &language, &backoff);
+    total += acoustic;
+  }
+  return total;
 }
 
 std::vector<std::string> SpeechRecognizerCommon::segmentWords() {

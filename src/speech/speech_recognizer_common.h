@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdarg>
+#include <cstdint>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -42,17 +43,28 @@ class SpeechRecognizerCommon {
 
   // Selects a search and starts an utterance, first ending one left open.
   void beginUtterance(char const* search);
+  // Feeds samples with a one-step dither added: runs of exact zeros (noise gates, synthetic
+  // speech) otherwise upset the front end. The dither starts afresh with each utterance,
+  // so the same audio always decodes the same.
   void processSamples(std::vector<short> const& samples, bool fullUtterance);
   void endUtterance();
   bool isUtteranceOpen() const { return utteranceOpen; }
   // The words of the current hypothesis's segments, as the decoder reports them.
   std::vector<std::string> segmentWords();
+  // The acoustic score of the current hypothesis's path, summed over its segments.
+  double pathAcousticScore();
 
   std::ostream& log;
   ps_decoder_s* decoder = nullptr;
   cmd_ln_s* config = nullptr;
 
  private:
+  void keepInitialCepstralMean();
+  void restoreInitialCepstralMean();
+
   bool utteranceOpen = false;
+  std::vector<float> initialCepstralMean;  // the model's initial live mean
+  std::uint32_t ditherState = 0;
+  std::vector<short> dithered;
   bool hookInstalled = false;
 };

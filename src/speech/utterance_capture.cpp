@@ -1,5 +1,7 @@
 #include "speech/utterance_capture.h"
 
+#include <algorithm>
+
 #include "speech/audio_analysis.h"
 
 UtteranceCapture::UtteranceCapture(FVAD& detector, KeywordSpotter& keywords,
@@ -16,6 +18,16 @@ void UtteranceCapture::processAudioBasics(std::vector<short> const& samples) {
   if (samples.empty()) return;
   voice = detector.detect(samples);
   level = computeVolumeForWindow(samples);
+  silentRun = voice ? 0 : silentRun + samples.size();
+}
+
+bool UtteranceCapture::silentLongEnough() const { return heldCapture || silentRun >= silenceToEnd; }
+
+void UtteranceCapture::trimTrailingSilence() {
+  constexpr std::size_t kKept = 16000 / 4;
+  if (heldCapture || silentRun <= kKept) return;
+  std::size_t const cut = std::min(utterance.size(), silentRun - kKept);
+  utterance.resize(utterance.size() - cut);
 }
 
 void UtteranceCapture::postReport() {
@@ -46,17 +58,19 @@ void UtteranceCapture::processAudio(RecognizerInput const& input) {
       break;
   }
 
-  bool const ended = state != RecognizerState::Idle && !pushToTalk && !voice;
+  bool const ended = state != RecognizerState::Idle && !pushToTalk && !voice && silentLongEnough();
 
   switch (state) {
     case RecognizerState::Idle:
       utterance.clear();
       keywordSpotted = false;
+      heldCapture = false;
       if (voice && listenForKeyword) {
         // This buffer started the phase: it is neither searched nor kept.
         keywords.recognizeKeywordIncrementBegin();
         state = RecognizerState::Keyword;
       } else if (startsCapture) {
+        heldCapture = true;
         tentativeQueue.push(TentativeSpeechInput{input.sequence, TentativeSpeechInputType::Begin, {}});
         state = RecognizerState::CommandCapture;
       }
@@ -71,6 +85,7 @@ void UtteranceCapture::processAudio(RecognizerInput const& input) {
         keywords.recognizeKeywordIncrementEnd();
         state = RecognizerState::Idle;
       } else if (keywordSpotted || startsCapture) {
+        heldCapture = startsCapture;
         keywords.recognizeKeywordIncrementEnd();
         state = RecognizerState::CommandCapture;
         postReport();
@@ -87,6 +102,7 @@ void UtteranceCapture::processAudio(RecognizerInput const& input) {
         tentativeQueue.push(TentativeSpeechInput{input.sequence - 1, TentativeSpeechInputType::End, {}});
         state = RecognizerState::Idle;
         postReport();
+        trimTrailingSilence();
         fadeWindow(utterance);
         finalQueue.push(FinalSpeechInput{input.sequence, FinalSpeechInputType::Utterance, std::move(utterance)});
         utterance.clear();

@@ -19,6 +19,10 @@ class UtteranceCapture {
   void processAudio(RecognizerInput const& input);
   // Detector and level for one buffer; a buffer without samples changes neither.
   void processAudioBasics(std::vector<short> const& samples);
+  // How much silence ends a keyword phase or a capture that push-to-talk does not hold
+  // (samples at 16 kHz): a pause after the wake word or between words goes on.
+  void setSilenceToEnd(std::size_t samples) { silenceToEnd = samples; }
+  static constexpr std::size_t kSilenceToEnd = 16000 * 6 / 10;
 
   RecognizerState getState() const { return state; }
   bool hasVoice() const { return voice; }
@@ -29,6 +33,9 @@ class UtteranceCapture {
 
  private:
   void postReport();
+  bool silentLongEnough() const;
+  // Cuts the silence that ended the capture down to what a decoder wants after the words.
+  void trimTrailingSilence();
 
   FVAD& detector;
   KeywordSpotter& keywords;
@@ -44,4 +51,7 @@ class UtteranceCapture {
   bool listenForKeyword = true;
   bool keywordSpotted = false;
   double level = 0.0;  // dBFS of the last buffer with samples
+  std::size_t silentRun = 0;  // samples since the detector last heard voice
+  std::size_t silenceToEnd = kSilenceToEnd;
+  bool heldCapture = false;  // the capture began with push-to-talk: the release ends it
 };

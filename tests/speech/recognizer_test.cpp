@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "speech/keyword_file.h"
@@ -127,6 +128,30 @@ TEST(Recognizers, KeywordSearchIgnoresSpeechWithoutAWakeWord) {
   EXPECT_FALSE(keywords.recognizeKeywordIncrementEnd());
 }
 
+// Fed buffer by buffer, as the audio worker does; true once the wake word was heard.
+bool keywordHeardIncrementally(KeywordRecognizer& keywords, std::vector<short> const& samples) {
+  keywords.recognizeKeywordIncrementBegin();
+  bool heard = false;
+  for (std::size_t start = 0; start < samples.size(); start += 160) {
+    auto const end = std::min(samples.size(), start + 160);
+    heard = keywords.recognizeKeywordIncrement(std::vector<short>(samples.begin() + static_cast<std::ptrdiff_t>(start),
+                                                                  samples.begin() + static_cast<std::ptrdiff_t>(end))) ||
+            heard;
+  }
+  return keywords.recognizeKeywordIncrementEnd() || heard;
+}
+
+// flite's recorded voice says "copilot", pauses, says "gear down". Fed as the audio worker
+// feeds it, a fresh recognizer hears the wake word at once, and again on the next attempt.
+TEST(Recognizers, KeywordSearchHearsARecordedVoiceFromTheFirstAttempt) {
+  std::ostringstream log;
+  KeywordRecognizer keywords(log);
+  ASSERT_TRUE(keywords.open(kDataDir, vocabulary())) << log.str();
+  std::vector<short> const samples = fixture("copilot_gear_down.wav");
+  EXPECT_TRUE(keywordHeardIncrementally(keywords, samples)) << "first attempt";
+  EXPECT_TRUE(keywordHeardIncrementally(keywords, samples)) << "second attempt";
+}
+
 TEST(Recognizers, MissingModelFailsWithTheHint) {
   TempFolder empty;
   std::ostringstream log;
@@ -185,7 +210,7 @@ TEST(KeywordFile, HoldsTheWakeWordsAndIsRemovedAfterUse) {
     ASSERT_TRUE(file.created());
     EXPECT_TRUE(file.written());
     std::ifstream in(path, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "copilot /0.1/\nsimulator /0.01/");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "copilot /1e-10/\nsimulator /0.01/");
     struct stat info {};
     ASSERT_EQ(::stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);

@@ -42,7 +42,11 @@ class FakeSpotter : public KeywordSpotter {
 
 class CaptureTest : public ::testing::Test {
  protected:
-  CaptureTest() { detector.setFrameLength(160); }
+  // One silent buffer ends a phase, so that each case says buffer by buffer what happens.
+  CaptureTest() {
+    detector.setFrameLength(160);
+    capture.setSilenceToEnd(0);
+  }
 
   // Handles one input, numbered like the recognizer does, and returns the one report.
   AudioResult send(RecognizerInputType type, std::vector<short> samples = {}) {
@@ -233,3 +237,49 @@ TEST_F(CaptureTest, InputsWithoutSamplesKeepVoiceAndLevel) {
 }
 
 }  // namespace
+
+// With the real silence that ends a capture: a pause after the wake word keeps it going,
+// while a push-to-talk release still ends at once.
+class PausedCaptureTest : public CaptureTest {
+ protected:
+  PausedCaptureTest() { capture.setSilenceToEnd(UtteranceCapture::kSilenceToEnd); }
+  // Silent buffers adding up to at least `seconds`; the state after the last one.
+  RecognizerState silence(double seconds) {
+    RecognizerState state = capture.getState();
+    for (double done = 0; done < seconds * 16000; done += static_cast<double>(kSilence.size()))
+      state = samples(kSilence).state;
+    return state;
+  }
+};
+
+TEST_F(PausedCaptureTest, HalfASecondAfterTheWakeWordKeepsTheCaptureGoing) {
+  samples(kVoice);
+  EXPECT_EQ(samples(kWake).state, RecognizerState::CommandCapture);
+  EXPECT_EQ(silence(0.5), RecognizerState::CommandCapture);
+  EXPECT_EQ(samples(kVoice).state, RecognizerState::CommandCapture);  // the command after the pause
+  EXPECT_EQ(silence(0.5), RecognizerState::CommandCapture);
+  EXPECT_EQ(silence(0.2), RecognizerState::Idle);
+
+  std::optional<FinalSpeechInput> final = finals.get();
+  ASSERT_TRUE(final.has_value());
+  auto const lastVoice = std::find(final->samples.rbegin(), final->samples.rend(), 1000);
+  ASSERT_NE(lastVoice, final->samples.rend()) << "the command after the pause is in the utterance";
+  // The silence that ended it is cut to what the decoder needs after the words.
+  EXPECT_LE(lastVoice - final->samples.rbegin(), 16000 / 4);
+}
+
+TEST_F(PausedCaptureTest, AKeywordPhaseGoesOnThroughAShortPause) {
+  samples(kVoice);
+  samples(kVoice);
+  EXPECT_EQ(silence(0.3), RecognizerState::Keyword);  // a stop consonant or a breath
+  EXPECT_EQ(samples(kWake).state, RecognizerState::CommandCapture);
+}
+
+TEST_F(PausedCaptureTest, PushToTalkReleaseEndsTheCaptureAtOnce) {
+  send(RecognizerInputType::ListenForKeywordOff);
+  send(RecognizerInputType::StartRecording);
+  samples(kVoice);
+  samples(kSilence);
+  EXPECT_EQ(send(RecognizerInputType::StopRecording).state, RecognizerState::Idle);
+  EXPECT_TRUE(finals.get().has_value());
+}

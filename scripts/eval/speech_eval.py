@@ -1,0 +1,337 @@
+#!/usr/bin/env python3
+"""Speech evaluation set: plans, makes and scores the audio that scripts/eval-speech.sh runs
+through `aerolocution-host recognize`.
+
+  plan  CACHE HOST [--subset N]  writes CACHE/jobs.txt (one item id per line) and the manifest
+  make  CACHE ID...              synthesizes and prepares the audio of the given items
+  batches CACHE                  writes the recognizer batches (file lists) under CACHE/batches
+  score CACHE                    prints the figures per condition
+
+Everything is deterministic: fixed phrase lists, fixed voices and speeds, noise from a seeded
+generator, so two runs on one machine hear the same audio.
+"""
+import array
+import json
+import math
+import os
+import random
+import subprocess
+import sys
+import wave
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+RATE = 16000
+
+# (name, synthesizer, voice, {speed: stretch or words per minute}); the last is espeak-ng.
+VOICES = [
+    ("flite-kal16", "flite", "kal16"),
+    ("flite-slt", "flite", "slt"),
+    ("flite-awb", "flite", "awb"),
+    ("flite-rms", "flite", "rms"),
+    ("festival-kal", "festival", "voice_kal_diphone"),
+    ("espeak-en-us", "espeak", "en-us"),
+]
+SPEEDS = {"normal": (1.0, 170), "slow": (1.3, 130)}
+CONDITIONS = ["clean", "noisy", "gaps"]
+WAKE_WORD = "copilot"
+WAKE_PAUSE_SECONDS = 0.4
+NOISE_SNR_DB = 15.0
+
+
+def read_lines(name):
+    with open(os.path.join(HERE, name)) as f:
+        return [line.strip() for line in f if line.strip() and not line.startswith("#")]
+
+
+def read_wav(path):
+    with wave.open(path) as w:
+        assert w.getnchannels() == 1 and w.getsampwidth() == 2 and w.getframerate() == RATE, path
+        samples = array.array("h")
+        samples.frombytes(w.readframes(w.getnframes()))
+        return samples
+
+
+def write_wav(path, samples):
+    with wave.open(path + ".part", "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(RATE)
+        w.writeframes(samples.tobytes())
+    os.replace(path + ".part", path)
+
+
+def clip(value):
+    return max(-32768, min(32767, int(round(value))))
+
+
+def synthesize(synth, voice, speed, text, out_path):
+    """Speaks `text` into a 16 kHz mono 16-bit WAV file."""
+    raw = out_path + ".raw.wav"
+    stretch, wpm = SPEEDS[speed]
+    if synth == "flite":
+        cmd = ["flite", "-voice", voice, "--setf", "duration_stretch=%g" % stretch, "-t", text, "-o", raw]
+        subprocess.run(cmd, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    elif synth == "festival":
+        scheme = "(%s)(Parameter.set 'Duration_Stretch %g)" % (voice, stretch)
+        subprocess.run(["text2wave", "-eval", scheme, "-o", raw], input=text.encode(), check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    else:
+        subprocess.run(["espeak-ng", "-v", voice, "-s", str(wpm), "-w", raw, text], check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    subprocess.run(["sox", "-R", raw, "-r", str(RATE), "-c", "1", "-b", "16", out_path], check=True)
+    os.remove(raw)
+
+
+def with_silence(samples, before, after):
+    return array.array("h", [0] * int(before * RATE)) + samples + array.array("h", [0] * int(after * RATE))
+
+
+def add_noise(samples, seed, folder):
+    """Pink noise (a cockpit's hum and rush is mostly low) 15 dB below the speech's power,
+    measured over its loud 10 ms frames. sox makes the noise; -R and the seed keep it fixed."""
+    frames = [samples[i:i + 160] for i in range(0, len(samples) - 159, 160)]
+    powers = sorted(sum(s * s for s in f) / 160.0 for f in frames)
+    loud = powers[len(powers) // 2:] or [1.0]
+    speech_power = sum(loud) / len(loud)
+    noise_path = os.path.join(folder, "noise-%d.wav" % os.getpid())
+    seconds = "%.4f" % (len(samples) / float(RATE) + 0.1)
+    subprocess.run(["sox", "-R", "-n", "-r", str(RATE), "-c", "1", "-b", "16", noise_path, "synth", seconds,
+                    "pinknoise", "vol", "0.3"], check=True, env=dict(os.environ, SOX_OPTS=""))
+    noise = read_wav(noise_path)[:len(samples)]
+    os.remove(noise_path)
+    # Each item gets its own stretch of noise: rotate by an amount fixed by the seed.
+    shift = seed % max(1, len(noise))
+    noise = noise[shift:] + noise[:shift]
+    noise_power = sum(n * n for n in noise) / float(len(noise)) or 1.0
+    gain = math.sqrt(speech_power / (10 ** (NOISE_SNR_DB / 10.0)) / noise_power)
+    return array.array("h", (clip(s + gain * n) for s, n in zip(samples, noise)))
+
+
+def gate(samples):
+    """A noise gate: every 10 ms frame below -45 dBFS becomes exact zeros."""
+    out = array.array("h", samples)
+    threshold = (32768 * 10 ** (-45 / 20.0)) ** 2 * 160
+    for start in range(0, len(out), 160):
+        frame = out[start:start + 160]
+        if sum(s * s for s in frame) < threshold:
+            out[start:start + len(frame)] = array.array("h", [0] * len(frame))
+    return out
+
+
+def items(subset):
+    """Every evaluation item: (id, kind, text, voice index, speed, condition)."""
+    commands = [line.partition("|")[0].strip() for line in read_lines("commands.txt")]
+    others = read_lines("non_commands.txt")
+    result = []
+    for v, (voice, _, _) in enumerate(VOICES):
+        for speed in SPEEDS:
+            for condition in CONDITIONS:
+                for i, text in enumerate(commands):
+                    result.append(("cmd-%02d-%s-%s-%s" % (i, voice, speed, condition), "command", text, v, speed, condition))
+                    if speed == "normal":
+                        result.append(("wake-%02d-%s-%s-%s" % (i, voice, speed, condition), "wake", text, v, speed, condition))
+                for i, text in enumerate(others):
+                    result.append(("other-%02d-%s-%s-%s" % (i, voice, speed, condition), "other", text, v, speed, condition))
+    return result[::subset]
+
+
+def plan(cache, host, subset):
+    os.makedirs(os.path.join(cache, "audio"), exist_ok=True)
+    expected = {}
+    for line in read_lines("commands.txt"):
+        text, _, written = (part.strip() for part in line.partition("|"))
+        out = subprocess.run([host, "parse"] + (written or text).split(), check=True, capture_output=True,
+                             text=True).stdout
+        parses = out.splitlines()
+        if not parses:
+            sys.exit("eval: the command phrase %r parses to no command" % text)
+        expected[text] = parses
+    for text in read_lines("non_commands.txt"):
+        words = text.replace(",", "").split()
+        if subprocess.run([host, "parse"] + words, check=True, capture_output=True, text=True).stdout.strip():
+            sys.exit("eval: the non-command sentence %r parses to a command" % text)
+    chosen = items(subset)
+    manifest = {i[0]: {"kind": i[1], "text": i[2], "voice": VOICES[i[3]][0], "speed": i[4], "condition": i[5],
+                       "expected": expected.get(i[2], [])} for i in chosen}
+    with open(os.path.join(cache, "manifest.json"), "w") as f:
+        json.dump(manifest, f, indent=0)
+    with open(os.path.join(cache, "jobs.txt"), "w") as f:
+        f.write("".join(i[0] + "\n" for i in chosen))
+
+
+def audio_path(cache, item_id):
+    return os.path.join(cache, "audio", item_id + ".wav")
+
+
+def base_audio(cache, voice_index, speed, text):
+    """The clean synthesized phrase, shared by every condition (made once, kept in the cache)."""
+    name, synth, voice = VOICES[voice_index]
+    key = "%s-%s-%08x" % (name, speed, zlib_crc(text))
+    path = os.path.join(cache, "base", key + ".wav")
+    if not os.path.exists(path):
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        temporary = "%s.%d.tmp.wav" % (path, os.getpid())
+        synthesize(synth, voice, speed, text, temporary)
+        os.replace(temporary, path)
+    return read_wav(path)
+
+
+def zlib_crc(text):
+    import zlib
+    return zlib.crc32(text.encode())
+
+
+def make(cache, ids):
+    with open(os.path.join(cache, "manifest.json")) as f:
+        manifest = json.load(f)
+    voice_index = {v[0]: n for n, v in enumerate(VOICES)}
+    for item_id in ids:
+        path = audio_path(cache, item_id)
+        if os.path.exists(path):
+            continue
+        item = manifest[item_id]
+        v = voice_index[item["voice"]]
+        samples = base_audio(cache, v, item["speed"], item["text"])
+        if item["kind"] == "wake":
+            pause = array.array("h", [0] * int(WAKE_PAUSE_SECONDS * RATE))
+            samples = base_audio(cache, v, item["speed"], WAKE_WORD) + pause + samples
+        # Synthesizers trim their output: leave room as a microphone would.
+        samples = with_silence(samples, 0.3, 0.3)
+        if item["condition"] == "noisy":
+            samples = add_noise(samples, zlib_crc(item_id), os.path.dirname(path))
+        elif item["condition"] == "gaps":
+            samples = gate(samples)
+        write_wav(path, samples)
+
+
+def write_batches(cache):
+    """Batches for the recognizer: by path (push-to-talk or listening) and voice, so each
+    process hears one voice after another of its own; sequence batches mix voices."""
+    with open(os.path.join(cache, "manifest.json")) as f:
+        manifest = json.load(f)
+    folder = os.path.join(cache, "batches")
+    os.makedirs(folder, exist_ok=True)
+    for old in os.listdir(folder):
+        os.remove(os.path.join(folder, old))
+    groups = {}
+    for item_id, item in sorted(manifest.items()):
+        if item["kind"] != "wake":
+            groups.setdefault(("ptt", item["voice"], item["condition"]), []).append(item_id)
+        # Wake words on the listening path; non-commands there too, for the false wakes.
+        if item["kind"] == "wake" or (item["kind"] == "other" and item["speed"] == "normal"):
+            groups.setdefault(("listen", item["voice"], item["condition"]), []).append(item_id)
+    # Sequences: a fixed sample of command items, each alone, and all mixed in one process.
+    commands = sorted(i for i, item in manifest.items() if item["kind"] == "command")
+    sample = commands[::max(1, len(commands) // 24)][:24]
+    mixed = list(sample)
+    random.Random(19).shuffle(mixed)
+    for n, item_id in enumerate(sample):
+        groups[("alone", "%02d" % n, "")] = [item_id]
+    groups[("mixed", "all", "")] = mixed
+    for (mode, voice, condition), ids in groups.items():
+        with open(os.path.join(folder, "%s_%s_%s.txt" % (mode, voice, condition)), "w") as f:
+            f.write("".join(audio_path(cache, i) + "\n" for i in ids))
+
+
+def load_results(cache):
+    results = {}
+    folder = os.path.join(cache, "batches")
+    for name in sorted(os.listdir(folder)):
+        if not name.endswith(".out"):
+            continue
+        mode = name.split("_")[0]
+        with open(os.path.join(folder, name)) as f:
+            for line in f:
+                if line.startswith("{"):
+                    row = json.loads(line)
+                    item_id = os.path.basename(row["file"])[:-4]
+                    results.setdefault(mode, {})[item_id] = row
+    return results
+
+
+def duration(cache, item_id):
+    with wave.open(audio_path(cache, item_id)) as w:
+        return w.getnframes() / float(RATE)
+
+
+def pct(n, d):
+    return "%5.1f%% (%d/%d)" % (100.0 * n / d, n, d) if d else "   -"
+
+
+def score(cache):
+    with open(os.path.join(cache, "manifest.json")) as f:
+        manifest = json.load(f)
+    results = load_results(cache)
+    ptt, listen = results.get("ptt", {}), results.get("listen", {})
+
+    def right(item, row):
+        return bool(row.get("commands")) and row["commands"] == item["expected"]
+
+    def kept(row):  # what rejection would have let through: the grammar's own answer
+        return row.get("unrejected_commands", row.get("commands"))
+
+    human = [v[0] for v in VOICES[:-1]]
+    print("%-16s %-7s %-24s %-24s %-24s %-24s %-24s %s" % (
+        "voices", "cond", "commands right", "before rejection", "non-commands rejected", "wake detected",
+        "false wakes", "decode s/s"))
+    for group, voices in (("recorded-human", human), ("espeak-ng", [VOICES[-1][0]])):
+        for condition in CONDITIONS:
+            sel = {i: m for i, m in manifest.items() if m["voice"] in voices and m["condition"] == condition}
+            cmd = [(m, ptt[i]) for i, m in sel.items() if m["kind"] == "command" and i in ptt]
+            oth = [(m, ptt[i]) for i, m in sel.items() if m["kind"] == "other" and i in ptt]
+            wake = [(m, listen[i]) for i, m in sel.items() if m["kind"] == "wake" and i in listen]
+            false_wake = [(m, listen[i]) for i, m in sel.items() if m["kind"] == "other" and i in listen]
+            n_right = sum(right(m, r) for m, r in cmd)
+            n_before = sum(bool(kept(r)) and kept(r) == m["expected"] for m, r in cmd)
+            n_rejected = sum(not r.get("commands") for m, r in oth)
+            n_woke = sum(bool(r.get("woke")) for m, r in wake)
+            n_false = sum(bool(r.get("woke")) for m, r in false_wake)
+            audio = sum(duration(cache, i) for i, m in sel.items() if i in ptt)
+            decode = sum(ptt[i]["decode_ms"] for i in sel if i in ptt) / 1000.0
+            print("%-16s %-7s %-24s %-24s %-24s %-24s %-24s %s" % (
+                group, condition, pct(n_right, len(cmd)), pct(n_before, len(cmd)), pct(n_rejected, len(oth)),
+                pct(n_woke, len(wake)), pct(n_false, len(false_wake)), "%.3f" % (decode / audio) if audio else "-"))
+
+    alone = results.get("alone", {})
+    mixed = results.get("mixed", {})
+    same_voice = ptt
+    if alone:
+        def words(row):
+            return (tuple(row.get("commands") or ()), tuple(row.get("words") or ()))
+        print("\nsequences: %d utterances, each alone vs. after others" % len(alone))
+        for label, other in (("mixed voices", mixed), ("same voice", same_voice)):
+            both = [i for i in alone if i in other]
+            same = sum(words(alone[i]) == words(other[i]) for i in both)
+            right_alone = sum(right(manifest[i], alone[i]) for i in both)
+            right_other = sum(right(manifest[i], other[i]) for i in both)
+            print("  %-13s same result %s; right alone %s, right in sequence %s" % (
+                label, pct(same, len(both)), pct(right_alone, len(both)), pct(right_other, len(both))))
+
+    print("\nwrong commands (recorded-human, push-to-talk):")
+    shown = 0
+    for i, m in sorted(manifest.items()):
+        r = ptt.get(i)
+        if r and m["voice"] in human and r.get("commands") and not right(m, r) and shown < 15:
+            print("  %s: %r -> %s" % (i, m["text"], r["commands"]))
+            shown += 1
+
+
+def main():
+    if len(sys.argv) < 3:
+        sys.exit(__doc__)
+    verb, cache = sys.argv[1], sys.argv[2]
+    if verb == "plan":
+        subset = int(sys.argv[sys.argv.index("--subset") + 1]) if "--subset" in sys.argv else 1
+        plan(cache, sys.argv[3], subset)
+    elif verb == "make":
+        make(cache, sys.argv[3:])
+    elif verb == "batches":
+        write_batches(cache)
+    elif verb == "score":
+        score(cache)
+    else:
+        sys.exit(__doc__)
+
+
+if __name__ == "__main__":
+    main()
