@@ -108,16 +108,30 @@ std::optional<SpokenAnswer> HeadlessHost::speak(const std::vector<std::int16_t>&
                                                 const std::string& push_to_talk, double wait_seconds) {
   if (!pressCommand(push_to_talk)) return std::nullopt;
   const std::size_t spoken_before = spoken_.size();
+  feedMicrophone(samples, audio::kSampleRate / 4);
+  releaseCommand(push_to_talk);
+  return awaitAnswer(spoken_before, wait_seconds);
+}
+
+SpokenAnswer HeadlessHost::listen(const std::vector<std::int16_t>& samples, double wait_seconds) {
+  // Without push-to-talk only the voice detector ends the capture: give it a second of quiet.
+  const std::size_t spoken_before = spoken_.size();
+  feedMicrophone(samples, audio::kSampleRate);
+  return awaitAnswer(spoken_before, wait_seconds);
+}
+
+void HeadlessHost::feedMicrophone(const std::vector<std::int16_t>& samples, std::size_t trailing_silence) {
   const auto per_frame = std::max<std::size_t>(1, static_cast<std::size_t>(clock_.frame_period * audio::kSampleRate));
   std::vector<std::int16_t> utterance = samples;
-  utterance.resize(utterance.size() + static_cast<std::size_t>(audio::kSampleRate / 4), 0);
+  utterance.resize(utterance.size() + trailing_silence, 0);
   for (std::size_t at = 0; at < utterance.size(); at += per_frame) {
     const auto end = std::min(utterance.size(), at + per_frame);
     audio_.feedMicrophone(std::vector<std::int16_t>(utterance.begin() + at, utterance.begin() + end));
     runFrames(1);
   }
-  releaseCommand(push_to_talk);
+}
 
+SpokenAnswer HeadlessHost::awaitAnswer(std::size_t spoken_before, double wait_seconds) {
   // Recognition runs on the plug-in's threads, in wall-clock time: run frames until the
   // speaker starts, then until it has played everything it was given.
   SpokenAnswer answer;

@@ -131,6 +131,9 @@ class HeadlessHost {
   // when nothing was said back; empty when the command does not exist.
   std::optional<SpokenAnswer> speak(const std::vector<std::int16_t>& samples, const std::string& push_to_talk,
                                     double wait_seconds = 20.0);
+  // The same without push-to-talk, then a second of silence: only a wake word at the start
+  // of `samples` makes the plug-in capture and answer.
+  SpokenAnswer listen(const std::vector<std::int16_t>& samples, double wait_seconds = 20.0);
 
   // Windows and drawing. Drawing makes the host's OpenGL context current, clears the
   // screen and calls the draw callback of every visible window.
@@ -180,6 +183,11 @@ class HeadlessHost {
   HeadlessHost(HostOptions options, DefaultTag);
   void finishTopLevelCall();
   void playSpeakerForFrame();
+  // One frame's worth of samples per frame, then `trailing_silence` samples of silence.
+  void feedMicrophone(const std::vector<std::int16_t>& samples, std::size_t trailing_silence);
+  // Runs frames until the speaker has played what followed `spoken_before`, or until
+  // `wait_seconds` have passed.
+  SpokenAnswer awaitAnswer(std::size_t spoken_before, double wait_seconds);
   void defineViewDatarefs();
   // Test API calls act as another plug-in would, through the interface's own rules.
   PluginCallScope asTestDriver() { return PluginCallScope(context_, kTestDriverId); }

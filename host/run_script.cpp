@@ -107,10 +107,10 @@ bool parseScript(std::istream& in, std::vector<ScriptStep>& steps, std::string& 
       step.kind = ScriptStep::Kind::Message;
       step.number = m;
       step.param = static_cast<intptr_t>(p);
-    } else if (verb == "speak") {
-      if (rest.empty()) return fail("speak needs a WAV file");
+    } else if (verb == "speak" || verb == "listen") {
+      if (rest.empty()) return fail(verb + " needs a WAV file");
       step.target = unquote(rest);
-      step.kind = ScriptStep::Kind::Speak;
+      step.kind = verb == "speak" ? ScriptStep::Kind::Speak : ScriptStep::Kind::Listen;
     } else if (verb == "set" || verb == "expect") {
       const auto gap = rest.find(' ');
       if (gap == std::string::npos) return fail("needs a dataref and a value");
@@ -163,6 +163,13 @@ StepResult runStep(HeadlessHost& host, const ScriptStep& step) {
       const auto answer = host.speak(samples, kPushToTalkCommand);
       if (!answer) return {false, std::string("unknown command \"") + kPushToTalkCommand + "\""};
       if (!answer->answered) return {false, "nothing was said back to \"" + step.target + "\""};
+      return {};
+    }
+    case Kind::Listen: {
+      std::vector<std::int16_t> samples;
+      std::string error;
+      if (!readWavSamples(step.target, samples, error)) return {false, error};
+      if (!host.listen(samples).answered) return {false, "nothing was said back to \"" + step.target + "\""};
       return {};
     }
     case Kind::Press:

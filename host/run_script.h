@@ -12,7 +12,7 @@
 namespace aerolocution::host {
 
 struct ScriptStep {
-  enum class Kind { Press, Release, Once, WaitFrames, WaitSeconds, Select, Message, Set, Expect, Speak };
+  enum class Kind { Press, Release, Once, WaitFrames, WaitSeconds, Select, Message, Set, Expect, Speak, Listen };
   Kind kind;
   std::string target;  // command, dataref, menu path or WAV file
   int index = -1;      // array element for Set and Expect; -1 for scalars
@@ -30,6 +30,8 @@ struct ScriptStep {
 //   set <dataref>[<index>] <value> | expect <dataref>[<index>] <value>
 //   speak <file.wav>   (16 kHz mono; holds push-to-talk while it plays into the microphone,
 //                       then runs frames until the answer has been spoken)
+//   listen <file.wav>  (16 kHz mono; plays into the microphone without push-to-talk, so
+//                       only a wake word in it starts a capture; then waits for the answer)
 // Blank lines and lines starting with '#' are skipped.
 bool parseScript(std::istream& in, std::vector<ScriptStep>& steps, std::string& error);
 

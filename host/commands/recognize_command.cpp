@@ -58,7 +58,10 @@ nlohmann::ordered_json recognizeFile(Recognizer& recognizer, Parser const& parse
   line["words"] = result.words;
   line["confidence"] = outcome.confidence;
   line["commands"] = std::move(commands);
-  if (result.fit) line["fit_gap"] = result.fit->gap();
+  if (result.fit) {
+    line["fit_gap"] = result.fit->gap();
+    line["word_fit_gap"] = result.fit->worstWordGap;
+  }
   if (result.rejected) {
     // What the words would have commanded: the evaluation compares with and without rejection.
     nlohmann::ordered_json unrejected = nlohmann::ordered_json::array();

@@ -141,7 +141,8 @@ int runSubcommand(int argc, char** argv) {
     if (!parseScript(in, steps, error)) return usageError(o.script + ": " + error);
     const fs::path script_folder = fs::absolute(o.script).parent_path();
     for (auto& step : steps)
-      if (step.kind == ScriptStep::Kind::Speak && fs::path(step.target).is_relative())
+      if ((step.kind == ScriptStep::Kind::Speak || step.kind == ScriptStep::Kind::Listen) &&
+          fs::path(step.target).is_relative())
         step.target = (script_folder / step.target).string();
   }
   const int extra_frames = o.frames >= 0 ? o.frames : (steps.empty() ? 60 : 0);

@@ -6,6 +6,7 @@ through `aerolocution-host recognize`.
   make  CACHE ID...              synthesizes and prepares the audio of the given items
   batches CACHE                  writes the recognizer batches (file lists) under CACHE/batches
   score CACHE                    prints the figures per condition
+  calibrate CACHE                commands right and non-commands rejected at several fit limits
 
 Everything is deterministic: fixed phrase lists, fixed voices and speeds, noise from a seeded
 generator, so two runs on one machine hear the same audio.
@@ -316,6 +317,33 @@ def score(cache):
             shown += 1
 
 
+def calibrate(cache):
+    """Commands right and non-commands rejected at several limits of the fit gap, from the
+    push-to-talk results (each line's gap and its commands before rejection)."""
+    with open(os.path.join(cache, "manifest.json")) as f:
+        manifest = json.load(f)
+    ptt = load_results(cache).get("ptt", {})
+    rows = [(manifest[i], r) for i, r in ptt.items()]
+    gaps = sorted(r["fit_gap"] for m, r in rows if "fit_gap" in r and m["kind"] == "command")
+    if gaps:
+        print("command gaps: median %.1f, 95th %.1f, 99th %.1f, max %.1f" % (
+            gaps[len(gaps) // 2], gaps[int(len(gaps) * 0.95)], gaps[int(len(gaps) * 0.99)], gaps[-1]))
+    print("%-8s %-10s %-10s %-10s %-10s" % ("limit", "cmd human", "cmd espeak", "rej human", "rej espeak"))
+    for limit in (8, 10, 12, 14, 16, 18, 20, 22, 25, 30, 40):
+        cells = []
+        for kind in ("command", "other"):
+            for espeak in (False, True):
+                sel = [(m, r) for m, r in rows if m["kind"] == kind and m["voice"].startswith("espeak") == espeak]
+                def passes(r):
+                    return "fit_gap" not in r or r["fit_gap"] <= limit
+                if kind == "command":
+                    ok = sum(passes(r) and r.get("unrejected_commands", r.get("commands")) == m["expected"] for m, r in sel)
+                else:
+                    ok = sum(not (passes(r) and r.get("unrejected_commands", r.get("commands"))) for m, r in sel)
+                cells.append("%5.1f%%" % (100.0 * ok / len(sel)) if sel else "-")
+        print("%-8s %-10s %-10s %-10s %-10s" % (limit, *cells))
+
+
 def main():
     if len(sys.argv) < 3:
         sys.exit(__doc__)
@@ -329,6 +357,8 @@ def main():
         write_batches(cache)
     elif verb == "score":
         score(cache)
+    elif verb == "calibrate":
+        calibrate(cache)
     else:
         sys.exit(__doc__)
 

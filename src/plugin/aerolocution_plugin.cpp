@@ -3,6 +3,7 @@
 #include "commands/speakable_string.h"
 #include "plugin/custom_commands_file.h"
 #include "plugin/plugin_options.h"
+#include "speech/speech_recognizer_common.h"
 #include "sim/quoted_path.h"
 
 std::unique_ptr<AerolocutionPlugin> plugin_data;
@@ -50,6 +51,7 @@ bool AerolocutionPlugin::restoreSpeechOptions() {
 }
 
 bool AerolocutionPlugin::loadRecognizer() {
+  SpeechRecognizerCommon::setLibraryDebugLog(plugin_options && plugin_options->debug);
   if (recognizer.open(dataFolder, usableCustomCommands(customCommands, log), true)) {
     recognizer.setListenForKeyword(plugin_options && plugin_options->listen_for_keyword);
     log << "Speech recognizer OK.\n";

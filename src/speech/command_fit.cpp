@@ -1,12 +1,49 @@
 #include "speech/command_fit.h"
 
+#include <algorithm>
 #include <cstdio>
 
-bool fitsAsCommand(CommandFit const& fit) { return fit.frames <= 0 || fit.gap() <= kMaxCommandFitGap; }
+namespace {
+constexpr int kShortestJudgedWord = 8;  // frames of 10 ms
+}
+
+CommandFit measureFit(std::vector<ScoredSpan> const& words, std::vector<ScoredSpan> const& phones, int frames) {
+  CommandFit fit;
+  if (frames <= 0) return fit;
+  fit.frames = frames;
+  std::vector<double> phoneScoreAt(static_cast<std::size_t>(frames), 0.0);
+  double phonesTotal = 0.0;
+  for (ScoredSpan const& phone : phones) {
+    phonesTotal += phone.score;
+    int const first = std::max(0, phone.firstFrame);
+    int const last = std::min(frames - 1, phone.lastFrame);
+    if (last < first) continue;
+    double const perFrame = phone.score / (last - first + 1);
+    for (int frame = first; frame <= last; ++frame) phoneScoreAt[static_cast<std::size_t>(frame)] = perFrame;
+  }
+  double grammarTotal = 0.0;
+  for (ScoredSpan const& word : words) {
+    grammarTotal += word.score;
+    int const first = std::max(0, word.firstFrame);
+    int const last = std::min(frames - 1, word.lastFrame);
+    int const length = last - first + 1;
+    if (length < kShortestJudgedWord) continue;
+    double phonesOverWord = 0.0;
+    for (int frame = first; frame <= last; ++frame) phonesOverWord += phoneScoreAt[static_cast<std::size_t>(frame)];
+    fit.worstWordGap = std::max(fit.worstWordGap, (phonesOverWord - word.score) / length);
+  }
+  fit.grammarPerFrame = grammarTotal / frames;
+  fit.phonesPerFrame = phonesTotal / frames;
+  return fit;
+}
+
+bool fitsAsCommand(CommandFit const& fit) {
+  return fit.frames <= 0 || (fit.gap() <= kMaxCommandFitGap && fit.worstWordGap <= kMaxWordFitGap);
+}
 
 std::string describeFit(CommandFit const& fit) {
   char text[160];
-  std::snprintf(text, sizeof text, "gap %.0f per frame over %d frames (limit %.0f)", fit.gap(), fit.frames,
-                kMaxCommandFitGap);
+  std::snprintf(text, sizeof text, "gap %.1f per frame over %d frames, worst word %.1f (limits %.1f, %.1f)",
+                fit.gap(), fit.frames, fit.worstWordGap, kMaxCommandFitGap, kMaxWordFitGap);
   return text;
 }

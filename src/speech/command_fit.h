@@ -4,19 +4,35 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 struct CommandFit {
   int frames = 0;                // frames both searches decoded
   double grammarPerFrame = 0.0;  // acoustic score of the grammar's path per frame (log units)
   double phonesPerFrame = 0.0;   // acoustic score of the free phone path per frame
+  double worstWordGap = 0.0;     // the largest per-frame gap over one word of the grammar's path
 
   // How much worse the grammar's path is, per frame.
   double gap() const { return phonesPerFrame - grammarPerFrame; }
 };
 
-// Above this gap per frame the words are not taken as a command (calibrated on the speech
-// evaluation set: synthesized commands and non-command sentences, several voices).
-inline constexpr double kMaxCommandFitGap = 1000.0;
+// A time span of one search's path and its acoustic score.
+struct ScoredSpan {
+  int firstFrame = 0;
+  int lastFrame = 0;  // inclusive
+  double score = 0.0;
+};
+
+// The fit of a grammar path (its words) against a phone path over the same frames; each
+// phone's score is spread evenly over its frames to compare word by word. Words shorter
+// than a few frames are too short to judge alone.
+CommandFit measureFit(std::vector<ScoredSpan> const& words, std::vector<ScoredSpan> const& phones, int frames);
+
+// Above these gaps per frame (over the whole path, over its worst word) the words are not
+// taken as a command: calibrated on the speech evaluation set (synthesized commands and
+// non-command sentences, several voices).
+inline constexpr double kMaxCommandFitGap = 20.0;
+inline constexpr double kMaxWordFitGap = 60.0;
 
 // False when the audio fits the grammar much worse than free phones. Audio too short to
 // measure is given the benefit of the doubt.

@@ -84,11 +84,11 @@ Hypothesis SpeechRecognizer::recognizeCommandFull(std::vector<short> const& samp
   Hypothesis hypothesis = bestHypothesisOut();
   if (!hasPhoneSearch || hypothesis.words.empty()) return hypothesis;
   int const frames = ps_get_n_frames(decoder);
-  double const grammarScore = pathAcousticScore();
+  std::vector<ScoredSpan> const words = pathSpans(false);
   beginUtterance(kPhoneSearch);
   processSamples(samples, true);
   endUtterance();
-  if (frames > 0) hypothesis.fit = CommandFit{frames, grammarScore / frames, pathAcousticScore() / frames};
+  if (frames > 0) hypothesis.fit = measureFit(words, pathSpans(false), frames);
   return hypothesis;
 }
 

@@ -7,7 +7,10 @@
 #include <sphinxbase/err.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <mutex>
 #include <type_traits>
@@ -22,6 +25,7 @@ constexpr std::uint32_t kDitherSeed = 0x2545f491u;
 
 // The library's log hook is process-wide: it points at the stream of the recognizer opened
 // last, and is silenced when the last recognizer goes, so it never outlives its stream.
+std::atomic<bool> libraryDebugLog{false};
 std::mutex hookMutex;
 int recognizersWithHook = 0;  // guarded by hookMutex
 
@@ -43,6 +47,8 @@ SpeechRecognizerCommon::~SpeechRecognizerCommon() {
   }
 }
 
+void SpeechRecognizerCommon::setLibraryDebugLog(bool on) { libraryDebugLog = on; }
+
 void SpeechRecognizerCommon::sr_pocketsphinx_log(void* userData, int level, char const* format, ...) {
   std::va_list arguments;
   va_start(arguments, format);
@@ -52,7 +58,8 @@ void SpeechRecognizerCommon::sr_pocketsphinx_log(void* userData, int level, char
 
 void SpeechRecognizerCommon::logLibraryMessage(std::ostream* log, int level, char const* format,
                                                std::va_list arguments) {
-  if (log == nullptr || format == nullptr || level < ERR_WARN) return;
+  if (log == nullptr || format == nullptr) return;
+  if (level < (libraryDebugLog ? ERR_INFO : ERR_WARN)) return;
   std::va_list measuring;
   va_copy(measuring, arguments);
   int const length = std::vsnprintf(nullptr, 0, format, measuring);
@@ -79,6 +86,8 @@ bool SpeechRecognizerCommon::setUpDecoder(std::filesystem::path const& dataDir) 
   {
     std::lock_guard lock(hookMutex);
     err_set_callback(libraryLogHook, &log);
+    // The library prints each decoder's whole configuration to this file: none.
+    err_set_logfp(nullptr);
     if (!hookInstalled) ++recognizersWithHook;
     hookInstalled = true;
   }
@@ -106,7 +115,19 @@ bool SpeechRecognizerCommon::setUpDecoder(std::filesystem::path const& dataDir) 
     return false;
   }
   keepInitialCepstralMean();
+  if (libraryDebugLog) logConfiguration();
   return true;
+}
+
+void SpeechRecognizerCommon::logConfiguration() {
+  char* text = nullptr;
+  std::size_t length = 0;
+  FILE* memory = open_memstream(&text, &length);
+  if (memory == nullptr) return;
+  cmd_ln_print_values_r(config, memory, ps_args());
+  std::fclose(memory);
+  log << "Recog:configuration:\n" << std::string(text, length) << std::flush;
+  std::free(text);
 }
 
 static_assert(std::is_same_v<mfcc_t, float>, "the kept cepstral mean is held as float");
@@ -185,15 +206,21 @@ void SpeechRecognizerCommon::endUtterance() {
   utteranceOpen = false;
 }
 
-double SpeechRecognizerCommon::pathAcousticScore() {
-  double total = 0.0;
-  if (decoder == nullptr) return total;
+std::vector<ScoredSpan> SpeechRecognizerCommon::pathSpans(bool wordsOnly) {
+  std::vector<ScoredSpan> spans;
+  if (decoder == nullptr) return spans;
   for (ps_seg_t* segment = ps_seg_iter(decoder); segment != nullptr; segment = ps_seg_next(segment)) {
+    char const* word = ps_seg_word(segment);
+    if (wordsOnly && (word == nullptr || word[0] == '<' || word[0] == '[' || std::strcmp(word, "(NULL)") == 0))
+      continue;
     int32 acoustic = 0, language = 0, backoff = 0;
     ps_seg_prob(segment, &acoustic, &language, &backoff);
-    total += acoustic;
+    ScoredSpan span;
+    ps_seg_frames(segment, &span.firstFrame, &span.lastFrame);
+    span.score = acoustic;
+    spans.push_back(span);
   }
-  return total;
+  return spans;
 }
 
 std::vector<std::string> SpeechRecognizerCommon::segmentWords() {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "speech/command_fit.h"
 #include "speech/speech_dictionary.h"
 
 struct cmd_ln_s;
@@ -26,8 +27,12 @@ class SpeechRecognizerCommon {
 
   bool isOpen() const { return decoder != nullptr; }
 
-  // The speech library's error callback: warnings and worse become "Recog:" lines of the
-  // log stream given as user data.
+  // With debug logging, the library's information lines and each decoder's configuration
+  // reach the log as well; otherwise only its warnings and errors do. Process-wide.
+  static void setLibraryDebugLog(bool on);
+
+  // The speech library's error callback: warnings and worse (information too with debug
+  // logging) become "Recog:" lines of the log stream given as user data.
   static void sr_pocketsphinx_log(void* userData, int level, char const* format, ...);
   static void logLibraryMessage(std::ostream* log, int level, char const* format, std::va_list arguments);
 
@@ -51,14 +56,16 @@ class SpeechRecognizerCommon {
   bool isUtteranceOpen() const { return utteranceOpen; }
   // The words of the current hypothesis's segments, as the decoder reports them.
   std::vector<std::string> segmentWords();
-  // The acoustic score of the current hypothesis's path, summed over its segments.
-  double pathAcousticScore();
+  // The current hypothesis's path: each segment's frames and acoustic score; silences and
+  // fillers left out with `wordsOnly`.
+  std::vector<ScoredSpan> pathSpans(bool wordsOnly);
 
   std::ostream& log;
   ps_decoder_s* decoder = nullptr;
   cmd_ln_s* config = nullptr;
 
  private:
+  void logConfiguration();
   void keepInitialCepstralMean();
   void restoreInitialCepstralMean();
 

@@ -22,7 +22,7 @@ class UtteranceCapture {
   // How much silence ends a keyword phase or a capture that push-to-talk does not hold
   // (samples at 16 kHz): a pause after the wake word or between words goes on.
   void setSilenceToEnd(std::size_t samples) { silenceToEnd = samples; }
-  static constexpr std::size_t kSilenceToEnd = 16000 * 6 / 10;
+  static constexpr std::size_t kSilenceToEnd = 16000 * 8 / 10;
 
   RecognizerState getState() const { return state; }
   bool hasVoice() const { return voice; }

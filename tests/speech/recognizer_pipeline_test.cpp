@@ -76,7 +76,7 @@ TEST_F(RecognizerPipeline, SpokenFixturesBecomeTheirCommands) {
       {"set_heading_two_seven_zero.wav", "SetHeading(270)"},
       {"tune_com_one_121_5.wav", "TuneRadio(COM1->121.50,Default)"},
       {"flaps_ten_degrees.wav", "FlapsDeg(10)"},
-      {"call_the_flight_attendant.wav", "CustomCommand(sim/attendant/call)"},
+      {"call_the_flight_attendant_slt.wav", "CustomCommand(sim/attendant/call)"},
   };
   for (Case const& c : cases) {
     SCOPED_TRACE(c.file);
@@ -91,8 +91,52 @@ TEST_F(RecognizerPipeline, SpokenFixturesBecomeTheirCommands) {
   EXPECT_EQ(recognizer->getLatestFinalResult().commands.size(), 1u) << "the second custom parse stays";
 }
 
+// Speech made by flite's recorded voice, which no part of the recognizer was tuned on.
+TEST_F(RecognizerPipeline, WakeWordThenAPauseThenTheCommandOnTheListeningPath) {
+  bool woke = false;
+  RecognitionOutcome outcome = recognizer->listenToSamples(fixture("copilot_gear_down.wav"), woke);
+  EXPECT_TRUE(woke) << "first attempt";
+  ASSERT_NE(outcome.command, nullptr) << "words: " << outcome.words;
+  EXPECT_EQ(outcome.command->to_string(), "Gear(Down)");
+}
+
+TEST_F(RecognizerPipeline, SpeechWithoutTheWakeWordIsNotCapturedWhileListening) {
+  bool woke = true;
+  RecognitionOutcome outcome = recognizer->listenToSamples(fixture("flaps_ten_degrees.wav"), woke);
+  EXPECT_FALSE(woke);
+  EXPECT_EQ(outcome.command, nullptr);
+}
+
+TEST_F(RecognizerPipeline, AReadBackIsNotUnderstoodAndCommandsNothing) {
+  RecognitionOutcome outcome = recognizer->recognizeWav(kSpeech / "cleared_for_takeoff.wav");
+  EXPECT_EQ(outcome.command, nullptr) << "words: " << outcome.words;
+  SpeechResult const& result = recognizer->getLatestFinalResult();
+  EXPECT_TRUE(result.rejected);
+  EXPECT_TRUE(result.commands.empty());
+  EXPECT_FALSE(result.words.empty()) << "the words heard stay for the overlay";
+  EXPECT_NE(sharedLog().text().find("not understood: \"" + outcome.words + "\", gap "), std::string::npos)
+      << sharedLog().text();
+}
+
+TEST_F(RecognizerPipeline, ExactZeroGapsInTheAudioCostNothing) {
+  RecognitionOutcome outcome = recognizer->recognizeWav(kSpeech / "flaps_up_gated.wav");
+  ASSERT_NE(outcome.command, nullptr) << "words: " << outcome.words;
+  EXPECT_EQ(outcome.command->to_string(), "FlapsAbs(Up)");
+}
+
+TEST_F(RecognizerPipeline, TheSameAudioGivesTheSameResultWhateverCameBefore) {
+  auto const heard = [](RecognitionOutcome const& outcome) {
+    return (outcome.command ? outcome.command->to_string() : "-") + " / " + outcome.words;
+  };
+  std::string const first = heard(recognizer->recognizeWav(kSpeech / "flaps_up_gated.wav"));
+  recognizer->recognizeWav(kSpeech / "set_heading_two_seven_zero.wav");
+  recognizer->recognizeWav(kSpeech / "cleared_for_takeoff.wav");
+  EXPECT_EQ(heard(recognizer->recognizeWav(kSpeech / "flaps_up_gated.wav")), first);
+  EXPECT_EQ(heard(recognizer->recognizeWav(kSpeech / "flaps_up_gated.wav")), first);
+}
+
 TEST_F(RecognizerPipeline, FinalResultWithTwoParsesRunsBothCommandsInOrder) {
-  std::uint64_t const release = speakWithPushToTalk(*recognizer, fixture("call_the_flight_attendant.wav"));
+  std::uint64_t const release = speakWithPushToTalk(*recognizer, fixture("call_the_flight_attendant_slt.wav"));
   std::vector<std::string> ran;
   std::vector<std::uint64_t> tentativeNumbers;
   bool finalSeen = false;
@@ -173,7 +217,7 @@ TEST(Recognizer, CustomPhrasesAndGrammarReloads) {
       << sharedLog().text();
   EXPECT_NE(sharedLog().text().find("Custom command \"XYZZYQ PLUGH\" left out: the word \"XYZZYQ\""),
             std::string::npos);
-  std::vector<short> const attendant = fixture("call_the_flight_attendant.wav");
+  std::vector<short> const attendant = fixture("call_the_flight_attendant_slt.wav");
   auto recognized = [&] {
     RecognitionOutcome outcome = recognizer.recognizeSamples(attendant);
     return outcome.command ? outcome.command->to_string() : "no command (" + outcome.words + ")";

@@ -43,6 +43,7 @@ PluginDatarefs::PluginDatarefs(AerolocutionPlugin&, AerolocutionMenus& menus, Sp
       settingsDebug("aerolocution/settings/debug", setting(&PluginOptions::debug),
                     [](bool debug) {
                       if (plugin_options) plugin_options->debug = debug;
+                      SpeechRecognizerCommon::setLibraryDebugLog(debug);
                     }),
       settingsFeedbackHeadset("aerolocution/settings/feedback/headset",
                               setting(&PluginOptions::feedback_headset_enabled)),
