@@ -18,11 +18,12 @@ std::string parseError(const std::string& script) {
 TEST(RunScript, ParsesEveryKindOfStep) {
   std::istringstream in(
       "# comment\n\npress sim/electrical/APU_on\nwait 3 s\nwait 2 frames\nrelease sim/electrical/APU_on\n"
-      "select Aerolocution/Voice speed/Fast\nmessage 102 3\nset sim/x[2] 1.5\nexpect sim/y \"a b\"\n");
+      "select Aerolocution/Voice speed/Fast\nmessage 102 3\nset sim/x[2] 1.5\nexpect sim/y \"a b\"\n"
+      "speak said.wav\nlisten \"heard by the wake word.wav\"\n");
   std::vector<ScriptStep> steps;
   std::string error;
   ASSERT_TRUE(parseScript(in, steps, error)) << error;
-  ASSERT_EQ(steps.size(), 8u);
+  ASSERT_EQ(steps.size(), 10u);
   EXPECT_EQ(steps[1].kind, ScriptStep::Kind::WaitSeconds);
   EXPECT_EQ(steps[1].number, 3);
   EXPECT_EQ(steps[2].kind, ScriptStep::Kind::WaitFrames);
@@ -33,11 +34,14 @@ TEST(RunScript, ParsesEveryKindOfStep) {
   EXPECT_EQ(steps[6].value, "1.5");
   EXPECT_EQ(steps[7].value, "a b");
   EXPECT_EQ(steps[7].line, 10);
+  EXPECT_EQ(steps[8].kind, ScriptStep::Kind::Speak);
+  EXPECT_EQ(steps[9].kind, ScriptStep::Kind::Listen);
+  EXPECT_EQ(steps[9].target, "heard by the wake word.wav");
 }
 
 TEST(RunScript, RejectsMalformedStepsNamingTheLine) {
   for (const char* bad : {"jump sim/x", "press", "wait 3", "wait x s", "wait 1.5 frames", "wait -1 s",
-                          "expect sim/x", "set sim/x[-1] 2", "set sim/x[a] 2", "message abc", "select"})
+                          "expect sim/x", "set sim/x[-1] 2", "set sim/x[a] 2", "message abc", "select", "listen"})
     EXPECT_NE(parseError(std::string("\n") + bad + "\n").find("script line 2"), std::string::npos) << bad;
 }
 
