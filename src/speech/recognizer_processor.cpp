@@ -1,5 +1,6 @@
 #include "speech/recognizer_processor.h"
 
+#include "commands/distinct_commands.h"
 #include "grammar/parser.h"
 #include "sim/quoted_path.h"
 
@@ -176,7 +177,7 @@ void RecognizerProcessor::final_speech_worker_thread_proc() {
     if (result.rejected)
       logLine("not understood: \"" + joinWords(result.words) + "\", " + describeFit(*hypothesis.fit));
     else if (!result.words.empty())
-      result.commands = parser->full_parser.match(result.words);
+      result.commands = distinctCommands(parser->full_parser.match(result.words));
     speechResultQueue.push(std::move(result));
   }
 }
