@@ -30,12 +30,6 @@ void UtteranceCapture::trimTrailingSilence() {
   utterance.resize(utterance.size() - cut);
 }
 
-void UtteranceCapture::keepRecent(std::vector<short> const& samples) {
-  recent.insert(recent.end(), samples.begin(), samples.end());
-  std::size_t const keep = preRoll + samples.size();
-  if (recent.size() > keep) recent.erase(recent.begin(), recent.end() - static_cast<std::ptrdiff_t>(keep));
-}
-
 void UtteranceCapture::postReport() {
   VadState const vad = muted ? VadState::Muted : voice ? VadState::Voice : VadState::Silence;
   audioResultQueue.push(AudioResult{state, level, vad});
@@ -43,7 +37,6 @@ void UtteranceCapture::postReport() {
 
 void UtteranceCapture::processAudio(RecognizerInput const& input) {
   processAudioBasics(input.samples);
-  if (state == RecognizerState::Idle && preRoll > 0) keepRecent(input.samples);
 
   bool startsCapture = false;
   switch (input.type) {
@@ -73,15 +66,9 @@ void UtteranceCapture::processAudio(RecognizerInput const& input) {
       keywordSpotted = false;
       heldCapture = false;
       if (voice && listenForKeyword) {
+        // This buffer started the phase: it is neither searched nor kept.
         keywords.recognizeKeywordIncrementBegin();
         state = RecognizerState::Keyword;
-        if (preRoll > 0) {
-          // The phase starts with the quiet before the voice, this buffer included.
-          utterance.swap(recent);
-          recent.clear();
-          keywordSpotted = keywords.recognizeKeywordIncrement(utterance);
-        }
-        // Without a pre-roll this buffer only started the phase: neither searched nor kept.
       } else if (startsCapture) {
         heldCapture = true;
         tentativeQueue.push(TentativeSpeechInput{input.sequence, TentativeSpeechInputType::Begin, {}});

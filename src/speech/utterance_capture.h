@@ -23,10 +23,6 @@ class UtteranceCapture {
   // (samples at 16 kHz): a pause after the wake word or between words goes on.
   void setSilenceToEnd(std::size_t samples) { silenceToEnd = samples; }
   static constexpr std::size_t kSilenceToEnd = 16000 * 8 / 10;
-  // How much of the audio before the voice began a keyword phase starts with: the decoder
-  // needs a little quiet before the wake word. 0 starts at the buffer that heard voice.
-  void setPreRoll(std::size_t samples) { preRoll = samples; }
-  static constexpr std::size_t kPreRoll = 16000 / 4;
 
   RecognizerState getState() const { return state; }
   bool hasVoice() const { return voice; }
@@ -37,8 +33,6 @@ class UtteranceCapture {
 
  private:
   void postReport();
-  // Keeps `samples` and the last `preRoll` samples heard before them.
-  void keepRecent(std::vector<short> const& samples);
   bool silentLongEnough() const;
   // Cuts the silence that ended the capture down to what a decoder wants after the words.
   void trimTrailingSilence();
@@ -59,7 +53,5 @@ class UtteranceCapture {
   double level = 0.0;  // dBFS of the last buffer with samples
   std::size_t silentRun = 0;  // samples since the detector last heard voice
   std::size_t silenceToEnd = kSilenceToEnd;
-  std::size_t preRoll = kPreRoll;
-  std::vector<short> recent;  // the last buffer heard while idle and `preRoll` samples before it
   bool heldCapture = false;  // the capture began with push-to-talk: the release ends it
 };

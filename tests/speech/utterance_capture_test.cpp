@@ -46,7 +46,6 @@ class CaptureTest : public ::testing::Test {
   CaptureTest() {
     detector.setFrameLength(160);
     capture.setSilenceToEnd(0);
-    capture.setPreRoll(0);
   }
 
   // Handles one input, numbered like the recognizer does, and returns the one report.
@@ -243,10 +242,7 @@ TEST_F(CaptureTest, InputsWithoutSamplesKeepVoiceAndLevel) {
 // while a push-to-talk release still ends at once.
 class PausedCaptureTest : public CaptureTest {
  protected:
-  PausedCaptureTest() {
-    capture.setSilenceToEnd(UtteranceCapture::kSilenceToEnd);
-    capture.setPreRoll(UtteranceCapture::kPreRoll);
-  }
+  PausedCaptureTest() { capture.setSilenceToEnd(UtteranceCapture::kSilenceToEnd); }
   // Silent buffers adding up to at least `seconds`; the state after the last one.
   RecognizerState silence(double seconds) {
     RecognizerState state = capture.getState();
@@ -286,16 +282,4 @@ TEST_F(PausedCaptureTest, PushToTalkReleaseEndsTheCaptureAtOnce) {
   samples(kSilence);
   EXPECT_EQ(send(RecognizerInputType::StopRecording).state, RecognizerState::Idle);
   EXPECT_TRUE(finals.get().has_value());
-}
-
-TEST_F(PausedCaptureTest, AKeywordPhaseStartsWithTheQuietBeforeTheVoice) {
-  silence(1.0);
-  samples(kVoice);  // starts the phase: searched at once, with a quarter second of silence before it
-  ASSERT_EQ(spotter.searched.size(), 1u);
-  EXPECT_EQ(spotter.searched[0].size(), UtteranceCapture::kPreRoll + kVoice.size());
-  EXPECT_TRUE(std::equal(kVoice.begin(), kVoice.end(), spotter.searched[0].end() - 256));
-  EXPECT_EQ(samples(kWake).state, RecognizerState::CommandCapture);
-  auto messages = takeTentative();
-  ASSERT_EQ(messages.size(), 2u);
-  EXPECT_EQ(messages[1].samples.size(), UtteranceCapture::kPreRoll + 2 * kVoice.size());  // the capture has it too
 }
