@@ -89,6 +89,10 @@ Hypothesis SpeechRecognizer::recognizeCommandFull(std::vector<short> const& samp
   processSamples(samples, true);
   endUtterance();
   if (frames > 0) hypothesis.fit = measureFit(words, pathSpans(false), frames);
+  // The phone search frees its path when the next utterance on it starts, but never when
+  // the decoder goes: leave it an empty one.
+  beginUtterance(kPhoneSearch);
+  endUtterance();
   return hypothesis;
 }
 
