@@ -31,6 +31,8 @@ struct WindowState {
   int decoration;
   int layer;
   bool has_focus;
+  int positioning_mode;
+  int monitor;
 };
 
 class WindowRegistry {
@@ -39,6 +41,10 @@ class WindowRegistry {
   static constexpr int kScreenHeight = 1080;
 
   explicit WindowRegistry(PluginContext& context) : context_(context) {}
+
+  // The name of the first callback the simulator requires that the record leaves null (only
+  // the two click handlers may be left out); null when none is missing.
+  static const char* missingCallback(const XPLMCreateWindow_t& params);
 
   XPLMWindowID create(const XPLMCreateWindow_t& params, int owner);
   void destroy(XPLMWindowID id);

@@ -16,12 +16,19 @@ namespace {
 constexpr float kWrapWidth = 238.0f;
 constexpr float kShownSeconds = 5.0f;
 constexpr int kLineHeight = 14;
+constexpr int kMainMonitor = -1;
 
 float secondsSince(std::chrono::steady_clock::time_point then) {
   return static_cast<float>(std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - then)
                                 .count()) /
          1e9f;
 }
+
+// The overlay takes no input, but the simulator calls these without checking for null: the
+// key is ignored, the cursor left as it is and the wheel passed on to what lies below.
+void ignoreKey(XPLMWindowID, char, XPLMKeyFlags, char, void*, int) {}
+XPLMCursorStatus defaultCursor(XPLMWindowID, int, int, void*) { return xplm_CursorDefault; }
+int passWheel(XPLMWindowID, int, int, int, int, void*) { return 0; }
 
 void fillRect(float left, float bottom, float right, float top) {
   glBegin(GL_TRIANGLE_STRIP);
@@ -57,12 +64,16 @@ ListenUI::ListenUI(std::filesystem::path const& dataFolder, OverlayInputs const&
   params.bottom = bottom + 150;
   params.visible = 1;
   params.drawWindowFunc = &ListenUI::drawHeadset;
+  params.handleKeyFunc = &ignoreKey;
+  params.handleCursorFunc = &defaultCursor;
+  params.handleMouseWheelFunc = &passWheel;
   params.refcon = this;
   params.decorateAsFloatingWindow = 0;
   params.layer = 1;
   window = XPLMCreateWindowEx(&params);
-  // Full screen on the main monitor: the icon and boxes are placed from its top-right corner.
-  XPLMSetWindowPositioningMode(window, xplm_WindowFullScreenOnMonitor, 0);
+  // Full screen on the main monitor (the simulator's index for it is any negative number; 0 is
+  // the first monitor by number): the icon and boxes are placed from its top-right corner.
+  XPLMSetWindowPositioningMode(window, xplm_WindowFullScreenOnMonitor, kMainMonitor);
 }
 
 ListenUI::~ListenUI() { XPLMDestroyWindow(window); }
