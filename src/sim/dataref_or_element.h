@@ -21,7 +21,7 @@ class DatarefOrElement {
       scalar.emplace(base);
     } else {
       array.emplace(base);
-      checkElementIndex(name, array->ref, Dataref<std::vector<T>>::required_type, index);
+      checkElementIndex(base, array->ref, Dataref<std::vector<T>>::required_type, index);
     }
   }
 
