@@ -31,9 +31,10 @@ bool AircraftModel::parse(const std::filesystem::path& acfPath, std::uint64_t ma
                 << quotedPath(objectPath) << " and the objects after it are not read" << std::endl;
       break;
     }
+    const std::uint64_t allowed = budget;  // also caps a file that grows while it is read
     if (!error) budget -= size;
     objects.emplace_back();
-    if (!objects.back().parse(objectPath, budget + (error ? 0 : size))) {
+    if (!objects.back().parse(objectPath, allowed)) {
       std::cerr << "Error parsing object file " << quotedPath(objectPath) << std::endl;
       return false;
     }
