@@ -139,6 +139,9 @@ class HeadlessHost {
   // The offscreen OpenGL context made current on this thread (the host does so before a
   // plug-in starts); false when none can be built.
   bool makeGlCurrent();
+  // Writes the screen as a PNG file and, beside it as <png_path>.txt, the text the last
+  // drawWindows drew (window titles too), one "x y text" line per string.
+  bool saveScreenshot(const std::string& png_path, std::string& error);
   // A screen pixel after drawing (x right, y up): red, green, blue, alpha.
   std::array<std::uint8_t, 4> pixel(int x, int y);
   // Input as the pilot gives it, delivered to one window's callbacks.
