@@ -74,6 +74,8 @@ class HeadlessHost {
   std::optional<CommandCounts> commandCounts(const std::string& name);
   const std::deque<CommandCall>& commandLog() const { return commands_.calls(); }
   void clearCommandLog() { commands_.clearCalls(); }
+  // Command calls and the plug-ins' dataref writes, in the order they were made.
+  const std::deque<LoggedCall>& callLog() const { return commands_.callLog(); }
   void defineCommand(const std::string& name, const std::string& description = "");
   void setCreateCommandFails(bool fails) { commands_.refuse_create = fails; }
 
