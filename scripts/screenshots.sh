@@ -14,19 +14,35 @@ for file in "$host" "$plugin"; do
 done
 mkdir -p "$out"
 
-# A simulator folder of its own, so that the settings of the build tree's stay as they were:
-# the plug-in and its data linked in, the Debug menu switched on.
-sim=$(mktemp -d)
-trap 'rm -rf "$sim"' EXIT
-mkdir -p "$sim/Resources/plugins/Aerolocution/lin_x64" "$sim/Output/preferences"
-ln -s "$plugin" "$sim/Resources/plugins/Aerolocution/lin_x64/Aerolocution.xpl"
-ln -s "$build/data" "$sim/Resources/plugins/Aerolocution/data"
-echo '{"debug": true}' >"$sim/Output/preferences/aerolocution.json"
+# Each shot runs in a simulator folder of its own, so that the build tree's settings stay as
+# they were: the plug-in and the entries of its data folder linked in, the Debug menu on.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+new_simulator() {
+  local sim=$1
+  mkdir -p "$sim/Resources/plugins/Aerolocution/lin_x64" "$sim/Resources/plugins/Aerolocution/data/profiles" \
+    "$sim/Output/preferences"
+  ln -s "$plugin" "$sim/Resources/plugins/Aerolocution/lin_x64/Aerolocution.xpl"
+  for entry in "$build"/data/*; do
+    [[ $(basename "$entry") == profiles ]] || ln -s "$entry" "$sim/Resources/plugins/Aerolocution/data/"
+  done
+  echo '{"debug": true}' >"$sim/Output/preferences/aerolocution.json"
+}
 
-# shot NAME STEP...: one run of the plug-in that follows the steps, then photographs the screen.
+# shot NAME [--broken-profile] [--broken-custom-commands] STEP...: one run of the plug-in that
+# follows the steps, then photographs the screen.
 shot() {
   local name=$1
   shift
+  local sim="$work/$name"
+  new_simulator "$sim"
+  while [[ ${1:-} == --* ]]; do
+    case $1 in
+      --broken-profile) echo '{"name": ' >"$sim/Resources/plugins/Aerolocution/data/profiles/broken.json" ;;
+      --broken-custom-commands) echo '[{"phrase": ' >"$sim/Output/preferences/aerolocution_custom_commands.json" ;;
+    esac
+    shift
+  done
   local script="$sim/$name.script"
   printf '%s\n' "wait 5 frames" "$@" "wait 2 frames" "screenshot $out/$name.png" >"$script"
   if ! "$host" run --plugin "$sim/Resources/plugins/Aerolocution/lin_x64/Aerolocution.xpl" \
@@ -45,5 +61,9 @@ shot commands "select Aerolocution/Commands..."
 shot about "select Aerolocution/About Aerolocution..."
 shot troubleshoot_audio "select Aerolocution/Troubleshoot audio..."
 shot custom_commands "select Aerolocution/Edit custom commands..."
+# "Add new" in the list opens the editor.
+shot custom_command_editor "select Aerolocution/Edit custom commands..." 'click "Custom commands" 125 53'
 shot keyword_tutorial "select Aerolocution/Listen for keyword"
 shot debug_commands "select Aerolocution/Debug/Debug commands..."
+shot profile_error --broken-profile
+shot message --broken-custom-commands
