@@ -100,7 +100,7 @@ std::vector<WindowState> WindowRegistry::list() const {
   return states;
 }
 
-void WindowRegistry::drawAll() {
+void WindowRegistry::drawAll(const std::function<void(const Window&)>& before_each) {
   std::vector<intptr_t> ids;
   for (const auto& [id, w] : windows_)
     if (w.visible && w.params.drawWindowFunc) ids.push_back(id);
@@ -109,6 +109,7 @@ void WindowRegistry::drawAll() {
     if (it == windows_.end()) continue;
     const auto draw = it->second.params.drawWindowFunc;
     void* refcon = it->second.params.refcon;
+    if (before_each) before_each(it->second);
     PluginCallScope scope(context_, it->second.owner);
     draw(reinterpret_cast<XPLMWindowID>(id), refcon);
   }

@@ -2,6 +2,7 @@
 // tests can list them; drawing is recorded by the graphics state beside it.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -58,8 +59,8 @@ class WindowRegistry {
 
   std::vector<WindowState> list() const;
   // Calls the draw callback of every visible window (needs a current GL context for real
-  // drawing code).
-  void drawAll();
+  // drawing code), calling `before_each` with the window first.
+  void drawAll(const std::function<void(const Window&)>& before_each = {});
   // Input, delivered as the simulator does: to the window's callback, run as its owner.
   // Each returns what the callback returned, 0 when the window or callback is missing.
   int mouseClick(XPLMWindowID id, int x, int y, int status);
