@@ -157,6 +157,10 @@ void recordKey(XPLMWindowID, char key, XPLMKeyFlags flags, char, void* input, in
   if (!losing_focus && (flags & xplm_DownFlag)) static_cast<WindowInput*>(input)->typed += key;
 }
 
+XPLMCursorStatus defaultCursor(XPLMWindowID, int, int, void*) { return xplm_CursorDefault; }
+
+int passWheel(XPLMWindowID, int, int, int, int, void*) { return 0; }
+
 TEST(RunScript, WindowStepsClickTypeListAndPhotographAWindow) {
   HeadlessHost host;
   ASSERT_TRUE(host.makeGlCurrent());
@@ -171,6 +175,8 @@ TEST(RunScript, WindowStepsClickTypeListAndPhotographAWindow) {
   params.drawWindowFunc = drawHello;
   params.handleMouseClickFunc = recordClick;
   params.handleKeyFunc = recordKey;
+  params.handleCursorFunc = defaultCursor;
+  params.handleMouseWheelFunc = passWheel;
   params.refcon = &input;
   params.decorateAsFloatingWindow = xplm_WindowDecorationRoundRectangle;
   XPLMWindowID window = XPLMCreateWindowEx(&params);
