@@ -1,6 +1,7 @@
 #include "sim/logging.h"
 
 #include <algorithm>
+#include <new>
 
 #include "xplm/XPLMUtilities.h"
 
@@ -29,13 +30,17 @@ void XPLoggingBuffer::emit(std::string_view text) {
 void XPLoggingBuffer::append(std::string_view text) {
   if (!enabled || text.empty()) return;
   std::lock_guard lock(mutex);
-  std::string& line = pendingOfThisThread();
-  line.append(text);
-  auto const lastNewline = line.rfind('\n');
-  if (lastNewline == std::string::npos) return;
-  emit(std::string_view(line).substr(0, lastNewline + 1));
-  line.erase(0, lastNewline + 1);
-  if (line.empty()) std::erase_if(pending, [](auto const& entry) { return entry.second.empty(); });
+  try {
+    std::string& line = pendingOfThisThread();
+    line.append(text);
+    auto const lastNewline = line.rfind('\n');
+    if (lastNewline == std::string::npos) return;
+    emit(std::string_view(line).substr(0, lastNewline + 1));
+    line.erase(0, lastNewline + 1);
+  } catch (std::bad_alloc const&) {
+    // Without memory for the line the text is lost; the stream must stay good for the next.
+  }
+  std::erase_if(pending, [](auto const& entry) { return entry.second.empty(); });
 }
 
 int XPLoggingBuffer::overflow(int ch) {
