@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs the whole test suite: once normally and
-# once under AddressSanitizer and UndefinedBehaviorSanitizer; then the speech tests, whose
-# recognition workers run on threads of their own, under ThreadSanitizer.
+# Installs what is missing, checks the include layers, builds and runs the whole test suite:
+# once normally and once under AddressSanitizer and UndefinedBehaviorSanitizer; then every
+# fuzz target for a few thousand inputs, and the speech tests, whose recognition workers run
+# on threads of their own, under ThreadSanitizer.
 #   scripts/test.sh           all three builds
 #   scripts/test.sh quick     the normal build only
 set -euo pipefail
@@ -24,6 +25,8 @@ for flavour in "${flavours[@]}"; do
   ctest --test-dir "$root/build/$flavour" --output-on-failure --parallel "$(nproc)" --timeout 300 "${retry[@]}"
 done
 if [[ "${1:-}" != quick ]]; then
+  echo "== fuzz targets (a short fixed number of runs each)"
+  "$root/scripts/fuzz.sh" all 2000
   echo "== thread build (speech tests)"
   "$root/scripts/build.sh" thread speech_tests
   echo "== thread tests (speech)"

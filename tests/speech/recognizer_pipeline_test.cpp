@@ -97,9 +97,10 @@ TEST_F(RecognizerPipeline, FinalResultWithTwoParsesRunsBothCommandsInOrder) {
   std::vector<std::uint64_t> tentativeNumbers;
   bool finalSeen = false;
   // The drain never waits: call it frame after frame until the final result and the
-  // tentative result of the release (numbered one less, and maybe later) came.
-  auto const endSeen = [&] { return !tentativeNumbers.empty() && tentativeNumbers.back() == release - 1; };
-  while (!finalSeen || !endSeen()) {
+  // tentative result of the release (numbered one less, and maybe later) came; a tentative
+  // result taken after the final one is kept but not handed over.
+  auto const endTaken = [&] { return recognizer->getLatestTentativeResult().sequence == release - 1; };
+  while (!finalSeen || !endTaken()) {
     recognizer->processResults(
         [&](SpeechResult const& result) {
           if (result.isFinal) {
@@ -109,6 +110,7 @@ TEST_F(RecognizerPipeline, FinalResultWithTwoParsesRunsBothCommandsInOrder) {
             finalSeen = true;
           } else {
             EXPECT_TRUE(result.commands.empty());
+            EXPECT_FALSE(finalSeen) << "no tentative words after the final ones";
             tentativeNumbers.push_back(result.sequence);
           }
         },
@@ -256,6 +258,38 @@ TEST(RecognizerAudioFailure, DeviceThatCannotBeOpenedFailsTheOpenAndLeavesNothin
                                                  : "Can't open the audio input device\n"),
               std::string::npos);
   }
+}
+
+
+// A recognizer whose result queue the test fills itself, in any order.
+class QueuedResultsRecognizer : public Recognizer {
+ public:
+  using Recognizer::Recognizer;
+  void deliver(bool isFinal, std::uint64_t sequence, std::vector<std::string> words) {
+    SpeechResult result;
+    result.isFinal = isFinal;
+    result.sequence = sequence;
+    result.words = std::move(words);
+    speechResultQueue.push(std::move(result));
+  }
+};
+
+TEST(Recognizer, ATentativeResultOlderThanTheFinalOneIsNeverShown) {
+  QueuedResultsRecognizer recognizer(sharedLog());
+  recognizer.deliver(false, 3, {"flip"});
+  recognizer.deliver(true, 5, {"flip", "NAV1"});
+  recognizer.deliver(false, 4, {"throttle", "one"});  // decoded late, before the final's end
+  recognizer.deliver(false, 7, {"gear"});              // the next utterance
+  std::vector<std::string> shown;
+  recognizer.processResults(
+      [&](SpeechResult const& result) {
+        std::string text;
+        for (auto const& word : result.words) text += (text.empty() ? "" : " ") + word;
+        shown.push_back(text);
+      },
+      nullptr);
+  EXPECT_EQ(shown, (std::vector<std::string>{"flip", "flip NAV1", "gear"}));
+  EXPECT_EQ(recognizer.getLatestFinalSpokenWords(), "flip NAV1");
 }
 
 }  // namespace
