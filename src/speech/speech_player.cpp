@@ -13,7 +13,10 @@ constexpr std::chrono::milliseconds outputPollInterval{10};
 }  // namespace
 
 SpeechPlayer::SpeechPlayer(SpeechOutput& output, Render render)
-    : output_(output), render_(std::move(render)), worker_([this] { guarded(xplog, "the speech player", [this] { run(); }); }) {}
+    : output_(output),
+      render_(std::move(render)),
+      // A failure the loop itself cannot survive ends the worker, never the process.
+      worker_([this] { guarded(xplog, "the speech player", [this] { run(); }); }) {}
 
 SpeechPlayer::~SpeechPlayer() {
   {

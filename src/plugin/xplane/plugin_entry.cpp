@@ -104,10 +104,11 @@ void stop() {
 }  // namespace
 
 PLUGIN_API int XPluginStart(char* outName, char* outSignature, char* outDescription) {
-  int const started = guarded(xplog, "the plug-in's start", [&] { return start(outName, outSignature, outDescription); }, 0);
+  int const started =
+      guarded(xplog, "the plug-in's start", [&] { return start(outName, outSignature, outDescription); }, 0);
   // A start that failed leaves nothing behind.
   if (started == 0) {
-    guarded(xplog, "the plug-in's start", [] { plugin_data.reset(); });
+    plugin_data.reset();
     plugin_options.reset();
   }
   return started;
@@ -116,7 +117,7 @@ PLUGIN_API int XPluginStart(char* outName, char* outSignature, char* outDescript
 PLUGIN_API void XPluginStop() {
   guarded(xplog, "the plug-in's stop", [] { stop(); });
   // Whatever failed above, nothing of the plug-in may outlive its stop.
-  guarded(xplog, "the plug-in's stop", [] { plugin_data.reset(); });
+  plugin_data.reset();
   plugin_options.reset();
 }
 
