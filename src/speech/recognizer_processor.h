@@ -54,6 +54,9 @@ class RecognizerProcessor {
   void tentative_speech_worker_thread_proc();
   void final_speech_worker_thread_proc();
   void processAudio(RecognizerInput const& input) { capture.processAudio(input); }
+  // One item of the tentative or final worker; what either throws loses only that item.
+  void recognizeTentative(TentativeSpeechInput& input);
+  void recognizeFinal(FinalSpeechInput& input);
 
   std::ostream& log;
   std::thread audioWorker;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "sim/guarded.h"
 #include "sim/logging.h"
 #include "sim/quoted_path.h"
 #include "speech/recognizer.h"
@@ -113,7 +114,9 @@ void ListenUI::setRequestResponse(std::optional<std::string> const& request,
   }
 }
 
-void ListenUI::drawHeadset(XPLMWindowID, void* refcon) { static_cast<ListenUI*>(refcon)->drawHeadset(); }
+void ListenUI::drawHeadset(XPLMWindowID, void* refcon) {
+  guarded(xplog, "the listening overlay", [&] { static_cast<ListenUI*>(refcon)->drawHeadset(); });
+}
 
 void ListenUI::drawTextBox(std::vector<std::string> const& lines, int left, int right, int& top, float const* color) {
   const int bottom = top - 20 - kLineHeight * static_cast<int>(lines.size());

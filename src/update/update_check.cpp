@@ -10,7 +10,9 @@
 #include <nlohmann/json.hpp>
 
 #include "os_version.h"
+#include "sim/guarded.h"
 #include "sim/json_get.h"
+#include "sim/logging.h"
 #include "update/network.h"
 #include "xplm/XPLMProcessing.h"
 #include "xplm/XPLMUtilities.h"
@@ -93,7 +95,7 @@ void UpdateCheck::send(AircraftFile const& aircraft) {
   workerStarting();
   try {
     std::thread([request = std::move(request)]() mutable {
-      runRequest(std::move(request));
+      guarded(xplog, "the update check", [&] { runRequest(std::move(request)); });
       workerEnded();
     }).detach();
   } catch (std::system_error const& error) {

@@ -30,8 +30,9 @@ XPlanePlugin::XPlanePlugin(std::filesystem::path const& dataFolder, std::filesys
       listenCommand(recognizer, speechEngine),
       listenUI(this->dataFolder, *this, recognizer),
       updater(xplog, [this](UpdateInformation const& information) { showUpdateWindow(information); }),
-      drainLoop([this] { return process_command(); }, kAfterFlightModel),
-      jobsLoop([this] { return command_callback_handler(); }, kAfterFlightModel),
+      // These two run every frame for as long as the plug-in does, even after a failure.
+      drainLoop([this] { return process_command(); }, kAfterFlightModel, -1.0f),
+      jobsLoop([this] { return command_callback_handler(); }, kAfterFlightModel, -1.0f),
       menus(*this) {
   controls = std::make_unique<XplaneAircraftControls>(defaultProfile, aircraftModel, *this);
   loadAircraftProfiles(profilesFolder());
