@@ -11,15 +11,12 @@
 #include "aircraft/scalar_system.h"
 #include "aircraft/xplane_aircraft_controls.h"
 #include "host/headless_host.h"
-#include "idle_plugin.h"
-#include "plugin/aerolocution_plugin.h"
-#include "plugin/logging.h"
+#include "jobs_context.h"
+#include "sim/logging.h"
 
 namespace {
 
 using aerolocution::host::HeadlessHost;
-
-using BenchPlugin = IdlePlugin;
 
 // The tracing of the knob jobs would dominate; it is switched off as in a normal session.
 struct QuietDebugLog {
@@ -33,8 +30,9 @@ void BM_BuildControlsFromDefaultProfile(benchmark::State& state) {
   std::ostringstream log;
   AircraftProfile const profile(log);
   AircraftModel const model;
+  JobsContext jobs;
   for (auto _ : state) {
-    XplaneAircraftControls controls(profile, model);
+    XplaneAircraftControls controls(profile, model, jobs);
     benchmark::DoNotOptimize(&controls);
   }
 }
@@ -50,20 +48,19 @@ BENCHMARK(BM_StepsToDo);
 void BM_KnobJobFrame(benchmark::State& state) {
   QuietDebugLog quiet;
   HeadlessHost host;
-  plugin_data = std::make_unique<BenchPlugin>();
+  JobsContext jobs;
   {
-    LinearScalarSystem altitude(AircraftProfile::ap_altitude_default);
+    LinearScalarSystem altitude(AircraftProfile::ap_altitude_default, jobs);
     bool up = true;
     for (auto _ : state) {
       if (altitude.value.get() >= 40000) up = false;
       if (altitude.value.get() <= 1000) up = true;
       altitude.set(up ? 50000 : 0);
       host.runFrames(1);
-      plugin_data->callbacks.run();
+      jobs.callbacks.run();
     }
-    plugin_data->callbacks.clear();
+    jobs.callbacks.clear();
   }
-  plugin_data.reset();
 }
 BENCHMARK(BM_KnobJobFrame);
 

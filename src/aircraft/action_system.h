@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "aircraft/action_profile.h"
-#include "plugin/commandable.h"
+#include "sim/commandable.h"
 
 class ActionSystem {
  public:

@@ -1,7 +1,6 @@
 #include "aircraft/engine_system.h"
 
-#include "plugin/aerolocution_plugin.h"
-#include "plugin/logging.h"
+#include "sim/logging.h"
 #include "xplm/XPLMProcessing.h"
 
 namespace {
@@ -17,7 +16,7 @@ std::vector<Commandable> bindActions(std::vector<std::string> const& texts) {
 }
 }  // namespace
 
-EngineSystem::EngineSystem(EngineProfile const& profile)
+EngineSystem::EngineSystem(EngineProfile const& profile, CommandExecutionContext& jobs)
     : startupState(profile.startup_state),
       startupThreshold(profile.startup_threshold),
       timeout(profile.timeout),
@@ -28,8 +27,9 @@ EngineSystem::EngineSystem(EngineProfile const& profile)
       magnetosRight(profile.magnetos_right),
       magnetosBoth(profile.magnetos_both),
       ignition(profile.ignition_dataref),
-      throttle(profile.throttle),
-      mixture(profile.mixture) {
+      throttle(profile.throttle, jobs),
+      mixture(profile.mixture, jobs),
+      jobs(jobs) {
   startupCommands.reserve(profile.startup_commands.size());
   for (auto const& name : profile.startup_commands) startupCommands.emplace_back(name);
   shutdownActions = bindActions(profile.shutdown_commands);
@@ -64,7 +64,7 @@ void EngineSystem::start() {
   releaseStarters();
   heldStarters = std::move(starters);
   startTime = XPLMGetElapsedTime();
-  plugin_data->addCallback([this] { return startCallback(); });
+  jobs.addCallback([this] { return startCallback(); });
 }
 
 bool EngineSystem::startCallback() {

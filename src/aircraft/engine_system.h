@@ -8,15 +8,16 @@
 #include "aircraft/engine_profile.h"
 #include "aircraft/scalar_system.h"
 #include "commands/enumerations.h"
-#include "plugin/commandable.h"
-#include "plugin/commandref.h"
-#include "plugin/dataref_float_convertable.h"
-#include "plugin/dataref_or_element.h"
+#include "sim/commandable.h"
+#include "sim/commandref.h"
+#include "sim/dataref_float_convertable.h"
+#include "sim/dataref_or_element.h"
 
 class EngineSystem {
  public:
   // Every name of the entry must resolve in the simulator.
-  explicit EngineSystem(EngineProfile const& profile);
+  // The start job is registered with `jobs`, which must outlive this system.
+  EngineSystem(EngineProfile const& profile, CommandExecutionContext& jobs);
   // The start job refers to this object, so it stays where it was built.
   EngineSystem(EngineSystem const&) = delete;
   EngineSystem& operator=(EngineSystem const&) = delete;
@@ -59,4 +60,6 @@ class EngineSystem {
 
  private:
   void releaseStarters();  // last first
+
+  CommandExecutionContext& jobs;
 };

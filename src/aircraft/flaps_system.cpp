@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "plugin/logging.h"
+#include "sim/logging.h"
 
 namespace {
 void press(Commandref const& command, int times) {

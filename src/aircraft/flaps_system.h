@@ -7,8 +7,8 @@
 
 #include "aircraft/flaps_profile.h"
 #include "commands/enumerations.h"
-#include "plugin/commandref.h"
-#include "plugin/dataref.h"
+#include "sim/commandref.h"
+#include "sim/dataref.h"
 
 class FlapsSystem {
  public:

@@ -5,8 +5,8 @@
 
 #include "aircraft/on_off_profile.h"
 #include "commands/enumerations.h"
-#include "plugin/commandable.h"
-#include "plugin/dataref_scaled.h"
+#include "sim/commandable.h"
+#include "sim/dataref_scaled.h"
 
 class OnOffSystem {
  public:

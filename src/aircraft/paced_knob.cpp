@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <random>
 
-#include "plugin/logging.h"
+#include "sim/logging.h"
 
 int knobClicksPerSecond(unsigned long steps) {
   if (steps >= 25) return 30;

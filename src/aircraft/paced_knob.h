@@ -3,7 +3,7 @@
 // its target.
 #pragma once
 #include "aircraft/scalar_control_profile.h"
-#include "plugin/commandref.h"
+#include "sim/commandref.h"
 
 // Linear values, or compass values that wrap at 360 (headings, courses).
 enum class TuningType { Linear = 0, Compass = 1 };

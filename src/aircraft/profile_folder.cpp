@@ -1,39 +1,30 @@
 #include "aircraft/profile_folder.h"
 
-#include <sstream>
 #include <system_error>
+
+#include "sim/quoted_path.h"
 
 std::vector<std::unique_ptr<AircraftProfile>> loadAircraftProfiles(
     const std::filesystem::path& folder, std::ostream& log, std::string& errors) {
   std::vector<std::unique_ptr<AircraftProfile>> profiles;
-  std::error_code listError;
-  std::filesystem::directory_iterator entries(folder, listError);
-  if (listError) {
-    log << "Couldn't list aircraft profiles in " << folder << ": " << listError.message()
-        << "\n";
-    return profiles;
-  }
-  for (; !listError && entries != std::filesystem::directory_iterator();
-       entries.increment(listError)) {
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder, error)) return profiles;
+  std::filesystem::directory_iterator entries(folder, error);
+  for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
     const auto& path = entries->path();
     std::error_code statusError;
     if (path.extension() != ".json" || !entries->is_regular_file(statusError)) continue;
 
     auto profile = std::make_unique<AircraftProfile>(log);
-    std::string error;
-    if (profile->load(path, error)) {
+    std::string loadError;
+    if (profile->load(path, loadError)) {
       log << "Loaded aircraft profile \"" << profile->name << "\"\n";
       profiles.push_back(std::move(profile));
     } else {
-      log << "Failed to load aircraft profile from file " << path << "\nContinuing...\n";
-      std::ostringstream report;
-      report << "Failed to load profile from file " << path << ":\n" << error;
-      errors += report.str();
+      errors += "Failed to load profile from file " + quotedPath(path) + ":\n" + loadError;
+      log << "Failed to load aircraft profile from file " << quotedPath(path) << "\nContinuing...\n";
     }
   }
-  if (listError) {
-    log << "Couldn't list all aircraft profiles in " << folder << ": " << listError.message()
-        << "\n";
-  }
+  if (error) log << "Couldn't list all aircraft profiles in " << quotedPath(folder) << ": " << error.message() << "\n";
   return profiles;
 }

@@ -10,6 +10,7 @@
 
 // Loads every regular ".json" file directly in `folder`, in directory order, and keeps the
 // profiles that load. Each file that fails is logged and its report appended to `errors`
-// (the text of the profile error window); the others still load.
+// (the text of the profile error window); the others still load. A folder that does not
+// exist gives no profiles and says nothing.
 std::vector<std::unique_ptr<AircraftProfile>> loadAircraftProfiles(
     const std::filesystem::path& folder, std::ostream& log, std::string& errors);

@@ -15,9 +15,9 @@ int modeIndexOf(std::string_view name) {
 }  // namespace
 
 RadioControls::RadioControls(std::string_view name, ScalarControlProfile activeProfile,
-                             ScalarControlProfile standbyProfile)
-    : active(activeProfile),
-      standby(standbyProfile),
+                             ScalarControlProfile standbyProfile, CommandExecutionContext& jobs)
+    : active(activeProfile, jobs),
+      standby(standbyProfile, jobs),
       radioSelection("sim/cockpit2/radios/actuators/nav_com_adf_mode"),
       flip("sim/radios/" + std::string(name) + "_standy_flip"),
       modeIndex(modeIndexOf(name)) {}

@@ -6,13 +6,14 @@
 
 #include "aircraft/scalar_control_profile.h"
 #include "aircraft/scalar_system.h"
-#include "plugin/commandref.h"
-#include "plugin/dataref.h"
+#include "sim/commandref.h"
+#include "sim/dataref.h"
 
 class RadioControls {
  public:
   // `name` is "com1", "com2", "nav1", "nav2", "adf1" or "adf2"; any other name selects nothing.
-  RadioControls(std::string_view name, ScalarControlProfile activeProfile, ScalarControlProfile standbyProfile);
+  RadioControls(std::string_view name, ScalarControlProfile activeProfile, ScalarControlProfile standbyProfile,
+                CommandExecutionContext& jobs);
 
   // Writes this radio's index to the radio selection, when it has one.
   void select() const;

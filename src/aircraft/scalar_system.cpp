@@ -1,11 +1,10 @@
 #include "aircraft/scalar_system.h"
 
-#include "plugin/aerolocution_plugin.h"
 #include "xplm/XPLMProcessing.h"
 
 template <TuningType tuning>
-ScalarSystem<tuning>::ScalarSystem(ScalarControlProfile const& profile)
-    : value(profile.value, profile.value_step) {
+ScalarSystem<tuning>::ScalarSystem(ScalarControlProfile const& profile, CommandExecutionContext& jobs)
+    : value(profile.value, profile.value_step), jobs(jobs) {
   adjustments.reserve(profile.adjustments.size());
   for (auto const& adjustment : profile.adjustments) adjustments.emplace_back(adjustment);
 }
@@ -13,7 +12,7 @@ ScalarSystem<tuning>::ScalarSystem(ScalarControlProfile const& profile)
 template <TuningType tuning>
 void ScalarSystem<tuning>::set(int newTarget) {
   if (!jobRegistered) {
-    plugin_data->addCallback([this] { return setInternal(); });
+    jobs.addCallback([this] { return setInternal(); });
     jobRegistered = true;
   }
   target = newTarget;

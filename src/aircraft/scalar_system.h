@@ -7,13 +7,15 @@
 
 #include "aircraft/paced_knob.h"
 #include "aircraft/scalar_control_profile.h"
-#include "plugin/dataref_scaled.h"
+#include "commands/command_execution_context.h"
+#include "sim/dataref_scaled.h"
 
 template <TuningType tuning>
 class ScalarSystem {
  public:
   // Binds the value dataref, then each knob's up and down commands, largest step first.
-  explicit ScalarSystem(ScalarControlProfile const& profile);
+  // The knob-turning job is registered with `jobs`, which must outlive this system.
+  ScalarSystem(ScalarControlProfile const& profile, CommandExecutionContext& jobs);
   // A registered job refers to this object, so it stays where it was built.
   ScalarSystem(ScalarSystem const&) = delete;
   ScalarSystem& operator=(ScalarSystem const&) = delete;
@@ -32,6 +34,7 @@ class ScalarSystem {
   std::optional<float> lastTime;
 
  private:
+  CommandExecutionContext& jobs;
   bool jobRegistered = false;  // one job per system, also while a dropped target winds down
 };
 

@@ -2,7 +2,7 @@
 
 #include "aircraft/aircraft_model.h"
 #include "aircraft/transponder_strategies.h"
-#include "plugin/logging.h"
+#include "sim/logging.h"
 
 namespace {
 char const* typeWord(transponder_type type) {

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "commands/enumerations.h"
-#include "plugin/commandref.h"
-#include "plugin/dataref.h"
+#include "sim/commandref.h"
+#include "sim/dataref.h"
 
 class AircraftModel;
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "plugin/logging.h"
+#include "sim/logging.h"
 
 namespace {
 void press(Commandref const& command, int times = 1) {

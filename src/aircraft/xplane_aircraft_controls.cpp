@@ -6,7 +6,7 @@
 
 #include "aircraft/aircraft_model.h"
 #include "aircraft/aircraft_profile.h"
-#include "plugin/logging.h"
+#include "sim/logging.h"
 
 namespace {
 using AP = AircraftProfile;
@@ -17,7 +17,8 @@ constexpr int maxEngineSystems = 8;
 constexpr int maxGearLegs = 10;
 }  // namespace
 
-XplaneAircraftControls::XplaneAircraftControls(AircraftProfile const& profile, AircraftModel const& model)
+XplaneAircraftControls::XplaneAircraftControls(AircraftProfile const& profile, AircraftModel const& model,
+                                               CommandExecutionContext& context)
     : profileName(profile.name),
       gearHandle("sim/cockpit2/controls/gear_handle_down"),
       gearUnsafe("sim/cockpit2/annunciators/gear_unsafe"),
@@ -36,23 +37,23 @@ XplaneAircraftControls::XplaneAircraftControls(AircraftProfile const& profile, A
       thrustReverser(profile.getOnOffProfile("thrust_reverser", AP::thrust_reverser_default)),
       brake(profile.getOnOffProfile("brake", AP::brake_default)),
       parkingBrake(profile.getOnOffProfile("parking_brake", AP::parking_brake_default)),
-      altimeter(profile.getScalarControlProfile("altimeter", AP::altimeter_default)),
-      cabinAltitude(profile.getScalarControlProfile("cabin_altitude", AP::cabin_altitude_default)),
-      obs1(profile.getScalarControlProfile("obs1", AP::obs1_default)),
-      obs2(profile.getScalarControlProfile("obs2", AP::obs2_default)),
-      obsHsi(profile.getScalarControlProfile("obs_hsi", AP::obs_hsi_default)),
-      com1(makeRadio(profile, "com1", AP::radio_com1_active_default, AP::radio_com1_standby_default)),
-      com2(makeRadio(profile, "com2", AP::radio_com2_active_default, AP::radio_com2_standby_default)),
-      nav1(makeRadio(profile, "nav1", AP::radio_nav1_active_default, AP::radio_nav1_standby_default)),
-      nav2(makeRadio(profile, "nav2", AP::radio_nav2_active_default, AP::radio_nav2_standby_default)),
-      adf1(makeRadio(profile, "adf1", AP::radio_adf1_active_default, AP::radio_adf1_standby_default)),
-      adf2(makeRadio(profile, "adf2", AP::radio_adf2_active_default, AP::radio_adf2_standby_default)),
-      apHeading(profile.getScalarControlProfile("ap_heading", AP::ap_heading_default)),
-      apAltitude(profile.getScalarControlProfile("ap_altitude", AP::ap_altitude_default)),
-      apAirspeedKnots(profile.getScalarControlProfile("ap_airspeed_knots", AP::ap_airspeed_knots_default)),
-      apAirspeedMach(profile.getScalarControlProfile("ap_airspeed_mach", AP::ap_airspeed_mach_default)),
-      apVSpeed(profile.getScalarControlProfile("ap_vspeed", AP::ap_vspeed_default)),
-      decisionHeight(profile.getScalarControlProfile("decision_height", AP::decision_height_default)),
+      altimeter(profile.getScalarControlProfile("altimeter", AP::altimeter_default), context),
+      cabinAltitude(profile.getScalarControlProfile("cabin_altitude", AP::cabin_altitude_default), context),
+      obs1(profile.getScalarControlProfile("obs1", AP::obs1_default), context),
+      obs2(profile.getScalarControlProfile("obs2", AP::obs2_default), context),
+      obsHsi(profile.getScalarControlProfile("obs_hsi", AP::obs_hsi_default), context),
+      com1(makeRadio(profile, "com1", AP::radio_com1_active_default, AP::radio_com1_standby_default, context)),
+      com2(makeRadio(profile, "com2", AP::radio_com2_active_default, AP::radio_com2_standby_default, context)),
+      nav1(makeRadio(profile, "nav1", AP::radio_nav1_active_default, AP::radio_nav1_standby_default, context)),
+      nav2(makeRadio(profile, "nav2", AP::radio_nav2_active_default, AP::radio_nav2_standby_default, context)),
+      adf1(makeRadio(profile, "adf1", AP::radio_adf1_active_default, AP::radio_adf1_standby_default, context)),
+      adf2(makeRadio(profile, "adf2", AP::radio_adf2_active_default, AP::radio_adf2_standby_default, context)),
+      apHeading(profile.getScalarControlProfile("ap_heading", AP::ap_heading_default), context),
+      apAltitude(profile.getScalarControlProfile("ap_altitude", AP::ap_altitude_default), context),
+      apAirspeedKnots(profile.getScalarControlProfile("ap_airspeed_knots", AP::ap_airspeed_knots_default), context),
+      apAirspeedMach(profile.getScalarControlProfile("ap_airspeed_mach", AP::ap_airspeed_mach_default), context),
+      apVSpeed(profile.getScalarControlProfile("ap_vspeed", AP::ap_vspeed_default), context),
+      decisionHeight(profile.getScalarControlProfile("decision_height", AP::decision_height_default), context),
       autopilot(profile.getOnOffProfile("autopilot", AP::autopilot_default)),
       flightDirector(profile.getOnOffProfile("flight_director", AP::flight_director_default)),
       autothrottle(profile.getOnOffProfile("autothrottle", AP::autothrottle_default)),
@@ -127,8 +128,8 @@ XplaneAircraftControls::XplaneAircraftControls(AircraftProfile const& profile, A
       fuelSelector("sim/cockpit2/fuel/fuel_tank_selector"),
       engineCount("sim/aircraft/engine/acf_num_engines"),
       engineTypes("sim/aircraft/prop/acf_en_type"),
-      throttleAll(ScalarControlProfile(AP::throttle_default)),
-      mixtureAll(ScalarControlProfile(AP::mixture_default)),
+      throttleAll(ScalarControlProfile(AP::throttle_default), context),
+      mixtureAll(ScalarControlProfile(AP::mixture_default), context),
       apuRunning("sim/cockpit2/electrical/APU_running"),
       apuOff("sim/electrical/APU_off"),
       apuOn("sim/electrical/APU_on"),
@@ -144,7 +145,7 @@ XplaneAircraftControls::XplaneAircraftControls(AircraftProfile const& profile, A
   for (int engine = 0; engine < std::min(count, maxEngineSystems); ++engine) {
     EngineProfile entry = profile.getEngineProfile();
     entry.replaceWildcards(engine, count);
-    engines[static_cast<std::size_t>(engine)].emplace(entry);
+    engines[static_cast<std::size_t>(engine)].emplace(entry, context);
   }
 }
 
@@ -152,11 +153,12 @@ XplaneAircraftControls::~XplaneAircraftControls() { apuStartHold.reset(); }
 
 RadioControls XplaneAircraftControls::makeRadio(AircraftProfile const& profile, std::string const& name,
                                                 ScalarControlProfile const& activeDefault,
-                                                ScalarControlProfile const& standbyDefault) {
+                                                ScalarControlProfile const& standbyDefault,
+                                                CommandExecutionContext& context) {
   // Read in this order: active, then standby.
   ScalarControlProfile active = profile.getScalarControlProfile("radio_" + name + "_active", activeDefault);
   ScalarControlProfile standby = profile.getScalarControlProfile("radio_" + name + "_standby", standbyDefault);
-  return RadioControls(name, std::move(active), std::move(standby));
+  return RadioControls(name, std::move(active), std::move(standby), context);
 }
 
 EngineSystem* XplaneAircraftControls::engineSystem(int engine) {

@@ -17,17 +17,20 @@
 #include "aircraft/scalar_system.h"
 #include "aircraft/transponder_controls.h"
 #include "commands/aircraft_controls.h"
-#include "plugin/commandref.h"
-#include "plugin/dataref.h"
+#include "commands/command_execution_context.h"
+#include "sim/commandref.h"
+#include "sim/dataref.h"
 
 class AircraftModel;
 class AircraftProfile;
 
 class XplaneAircraftControls : public AircraftControls {
  public:
-  // Neither argument is referred to after construction. Throws the binding's error
-  // (CommandrefError, a DatarefError, std::invalid_argument...) when one cannot be made.
-  XplaneAircraftControls(AircraftProfile const& profile, AircraftModel const& model);
+  // Neither the profile nor the model is referred to after construction; `context` takes the
+  // knob-turning and engine-start jobs and must outlive the controls. Throws the binding's
+  // error (CommandrefError, a DatarefError, std::invalid_argument...) when one cannot be made.
+  XplaneAircraftControls(AircraftProfile const& profile, AircraftModel const& model,
+                         CommandExecutionContext& context);
   XplaneAircraftControls(XplaneAircraftControls const&) = delete;
   XplaneAircraftControls& operator=(XplaneAircraftControls const&) = delete;
 
@@ -229,7 +232,8 @@ class XplaneAircraftControls : public AircraftControls {
  private:
   static RadioControls makeRadio(AircraftProfile const& profile, std::string const& name,
                                  ScalarControlProfile const& activeDefault,
-                                 ScalarControlProfile const& standbyDefault);
+                                 ScalarControlProfile const& standbyDefault,
+                                 CommandExecutionContext& context);
   // Engine system `engine`, or null when the index has none.
   EngineSystem* engineSystem(int engine);
   EngineSystem const* engineSystem(int engine) const;

@@ -3,7 +3,7 @@
 #include "commands/speakable_string.h"
 #include "plugin/custom_commands_file.h"
 #include "plugin/plugin_options.h"
-#include "plugin/quoted_path.h"
+#include "sim/quoted_path.h"
 
 std::unique_ptr<AerolocutionPlugin> plugin_data;
 
@@ -32,6 +32,15 @@ void AerolocutionPlugin::setCustomCommands(std::vector<std::shared_ptr<CustomCom
   customCommands = std::move(commands);
 }
 
+bool AerolocutionPlugin::canSay(std::string const& word) const {
+  return recognizer.getReferenceDictionary().contains(word);
+}
+
+void AerolocutionPlugin::saveCustomCommands(Records records) {
+  setCustomCommands(std::move(records));
+  if (!recognizer.reloadGrammar(dataFolder, usableCustomCommands(customCommands, log))) log << "Failed to reload grammar with custom commands\n";
+}
+
 bool AerolocutionPlugin::restoreSpeechOptions() {
   if (!plugin_options) return false;
   bool const voice = speechEngine.setVoice(plugin_options->speech_voice);
@@ -41,7 +50,7 @@ bool AerolocutionPlugin::restoreSpeechOptions() {
 }
 
 bool AerolocutionPlugin::loadRecognizer() {
-  if (recognizer.open(dataFolder, customCommands, true)) {
+  if (recognizer.open(dataFolder, usableCustomCommands(customCommands, log), true)) {
     recognizer.setListenForKeyword(plugin_options && plugin_options->listen_for_keyword);
     log << "Speech recognizer OK.\n";
     return true;

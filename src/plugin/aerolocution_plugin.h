@@ -1,6 +1,7 @@
 // The simulator-neutral part of the plug-in object, and the global that owns the one
-// running plug-in object. Code that is not handed an execution context (the aircraft
-// control layer, the windows, the update check) reaches the plug-in through `plugin_data`.
+// running plug-in object. The layers below reach the plug-in only through the interfaces it
+// hands them: the command jobs (`CommandExecutionContext`), the debug list's `CommandRunner`
+// and the custom-commands windows' `CustomCommandsStore`.
 #pragma once
 #include <filesystem>
 #include <memory>
@@ -14,13 +15,15 @@
 #include "commands/command_execution_context.h"
 #include "commands/custom_command_record.h"
 #include "commands/speakable.h"
-#include "plugin/command_callbacks.h"
+#include "sim/command_callbacks.h"
 #include "speech/recognizer.h"
 #include "speech/speech_engine.h"
+#include "ui/command_runner.h"
+#include "ui/custom_commands_store.h"
 
 struct UpdateInformation;
 
-class AerolocutionPlugin : public CommandExecutionContext {
+class AerolocutionPlugin : public CommandExecutionContext, public CommandRunner, public CustomCommandsStore {
  public:
   // Builds the synthesizer (throws when the system has none), the command jobs and the
   // recognizer, which stays closed until `loadRecognizer`.
@@ -47,7 +50,12 @@ class AerolocutionPlugin : public CommandExecutionContext {
   bool loadRecognizer();
   // Runs one recognized command against the aircraft, keeps, shows and speaks its answer;
   // false when the answer could not be spoken.
-  bool executeCommand(std::unique_ptr<Command const> const& command);
+  bool executeCommand(std::unique_ptr<Command const> const& command) override;
+
+  Records const& customCommandList() const override { return customCommands; }
+  bool canSay(std::string const& word) const override;
+  // Saves and adopts the list, then reloads the recognizer's grammar with it.
+  void saveCustomCommands(Records records) override;
 
   std::filesystem::path customCommandsPath() const;
 

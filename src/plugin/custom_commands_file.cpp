@@ -8,8 +8,8 @@
 
 #include "commands/custom_phrase_check.h"
 #include "commands/string_split.h"
-#include "plugin/atomic_file.h"
-#include "plugin/json_text.h"
+#include "sim/atomic_file.h"
+#include "sim/json_text.h"
 
 namespace fs = std::filesystem;
 

@@ -4,10 +4,10 @@
 #include <iterator>
 #include <system_error>
 
-#include "plugin/atomic_file.h"
-#include "plugin/json_get.h"
-#include "plugin/json_text.h"
-#include "plugin/quoted_path.h"
+#include "sim/atomic_file.h"
+#include "sim/json_get.h"
+#include "sim/json_text.h"
+#include "sim/quoted_path.h"
 
 namespace fs = std::filesystem;
 

@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "plugin/logging.h"
+#include "sim/logging.h"
 
 class PluginOptions {
  public:

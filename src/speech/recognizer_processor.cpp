@@ -1,7 +1,7 @@
 #include "speech/recognizer_processor.h"
 
 #include "grammar/parser.h"
-#include "speech/quoted_path.h"
+#include "sim/quoted_path.h"
 
 namespace {
 constexpr char const* kReferenceDictionaryFile = "full_dictionary.txt";

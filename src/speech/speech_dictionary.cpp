@@ -4,7 +4,7 @@
 #include <cctype>
 #include <fstream>
 
-#include "speech/quoted_path.h"
+#include "sim/quoted_path.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "speech/keyword_file.h"
-#include "speech/quoted_path.h"
+#include "sim/quoted_path.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "plugin/logging.h"
+#include "sim/logging.h"
 #include "ui/single_axis_layout_container.h"
 #include "ui/widget11_image.h"
 #include "ui/widget11_text.h"

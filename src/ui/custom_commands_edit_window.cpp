@@ -2,8 +2,7 @@
 
 #include "commands/custom_phrase_check.h"
 #include "commands/string_split.h"
-#include "plugin/aerolocution_plugin.h"
-#include "plugin/commandref.h"
+#include "sim/commandref.h"
 #include "ui/custom_commands_window.h"
 #include "ui/simple_widgets.h"
 #include "ui/single_axis_layout_container.h"
@@ -78,7 +77,7 @@ std::string CustomCommandsEditWindow::phraseProblem() const {
   if (auto const problem = customPhraseProblem(phraseField->text); !problem.empty())
     return "Invalid phrase: " + problem;
   for (auto const& word : string_split(phraseField->text, ' ')) {
-    if (!plugin_data || !plugin_data->recognizer.getReferenceDictionary().contains(word))
+    if (!listWindow->store.canSay(word))
       return "Unknown word: " + word;
   }
   return {};

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "plugin/aerolocution_plugin.h"
-#include "plugin/logging.h"
+#include "sim/logging.h"
 #include "ui/custom_commands_edit_window.h"
 #include "ui/scroll_container.h"
 #include "ui/simple_widgets.h"
@@ -33,8 +32,8 @@ std::shared_ptr<Widget11Spacer> makeSpacer(int width, int height) {
 
 }  // namespace
 
-CustomCommandsWindow::CustomCommandsWindow() {
-  if (plugin_data) workingList = plugin_data->customCommands;
+CustomCommandsWindow::CustomCommandsWindow(CustomCommandsStore& store)
+    : workingList(store.customCommandList()), store(store) {
   makeWidgets();
 }
 
@@ -85,10 +84,6 @@ void CustomCommandsWindow::openEditor(std::shared_ptr<CustomCommandRecord> recor
 }
 
 void CustomCommandsWindow::saveAndClose() {
-  if (plugin_data) {
-    plugin_data->setCustomCommands(workingList);
-    if (!plugin_data->recognizer.reloadGrammar(plugin_data->dataFolder, plugin_data->customCommands))
-      xplog << "Failed to reload grammar with custom commands\n";
-  }
+  store.saveCustomCommands(workingList);
   self.reset();
 }

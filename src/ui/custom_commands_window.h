@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "commands/custom_command_record.h"
+#include "ui/custom_commands_store.h"
 #include "ui/window11.h"
 
 class CustomCommandsWindow : public Window11<CustomCommandsWindow> {
  public:
-  // Copies the plug-in's list of records (the same record objects) and builds the window.
-  CustomCommandsWindow();
+  // Copies the store's list of records (the same record objects) and builds the window.
+  explicit CustomCommandsWindow(CustomCommandsStore& store);
   ~CustomCommandsWindow() override = default;
 
   // Rebuilds the widget tree from the working list, resizes and centres the window.
@@ -18,6 +19,7 @@ class CustomCommandsWindow : public Window11<CustomCommandsWindow> {
 
   // Additions and removals change only this list; edits change the shared records.
   std::vector<std::shared_ptr<CustomCommandRecord>> workingList;
+  CustomCommandsStore& store;
 
  private:
   void remove(std::shared_ptr<CustomCommandRecord> const& record);

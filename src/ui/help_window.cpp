@@ -4,19 +4,17 @@
 #include <iomanip>
 #include <sstream>
 
-#include "plugin/aerolocution_plugin.h"
 #include "ui/single_axis_layout_container.h"
 #include "xplm/XPLMDisplay.h"
 #include "xplm/XPLMProcessing.h"
 
-HelpWindow::HelpWindow()
-    : refreshLoop(std::make_unique<FlightLoopCallback<HelpWindow>>([this] { return timer_handler(); }, 1)) {
+HelpWindow::HelpWindow(Recognizer& recognizer, SpeechEngine const& speechEngine, LastAnswer lastAnswer)
+    : refreshLoop(std::make_unique<FlightLoopCallback<HelpWindow>>([this] { return timer_handler(); }, 1)),
+      recognizer(recognizer),
+      speechEngine(speechEngine),
+      lastAnswer(std::move(lastAnswer)) {
   play->setLabel("Play last recording");
-  play->onClick = [] {
-    if (!plugin_data) return;
-    auto& recognizer = plugin_data->recognizer;
-    recognizer.getAudioOut().play(recognizer.getLatestFinalResult().samples);
-  };
+  play->onClick = [this] { this->recognizer.getAudioOut().play(this->recognizer.getLatestFinalResult().samples); };
   auto column = std::make_shared<SingleAxisLayoutContainer>(SingleAxisLayoutContainer::Vertical);
   for (std::shared_ptr<LayoutObject> const& widget :
        std::initializer_list<std::shared_ptr<LayoutObject>>{audio, level, voice, recording, play, speech, intent, response})
@@ -96,8 +94,6 @@ std::string HelpWindow::responseText(Speakable const* answer, voice_desc const& 
 }
 
 float HelpWindow::timer_handler() {
-  if (!plugin_data) return -1.0f;
-  auto& recognizer = plugin_data->recognizer;
   AudioResult const& report = recognizer.getLatestAudioResult();
   SpeechResult const& final = recognizer.getLatestFinalResult();
   SpeechResult const& tentative = recognizer.getLatestTentativeResult();
@@ -111,7 +107,7 @@ float HelpWindow::timer_handler() {
   float const confidence = final.sequence < tentative.sequence ? tentative.confidence : final.confidence;
   speech->setText(speechText(recognizer.getLatestSpokenWords(), confidence));
   intent->setText(intentText(final));
-  auto const& engine = plugin_data->speechEngine;
-  response->setText(responseText(plugin_data->lastResponse.get(), engine.getVoice(), engine.getRate(), engine.getVolume()));
+  response->setText(responseText(lastAnswer ? lastAnswer() : nullptr, speechEngine.getVoice(), speechEngine.getRate(),
+                                 speechEngine.getVolume()));
   return -1.0f;
 }

@@ -3,12 +3,15 @@
 // button that plays the last recorded utterance back. It only reads.
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "commands/speakable.h"
-#include "plugin/flight_loop_callback.h"
+#include "sim/flight_loop_callback.h"
 #include "speech/recognition_messages.h"
+#include "speech/recognizer.h"
+#include "speech/speech_engine.h"
 #include "speech/voice_desc.h"
 #include "ui/simple_widgets.h"
 #include "ui/widget11_button.h"
@@ -17,11 +20,15 @@
 
 class HelpWindow : public Window11<HelpWindow> {
  public:
-  HelpWindow();
+  // The plug-in's answer to its last command, or null before the first.
+  using LastAnswer = std::function<Speakable const*()>;
+
+  HelpWindow(Recognizer& recognizer, SpeechEngine const& speechEngine, LastAnswer lastAnswer);
   // The widgets and the refresh loop go before the host window.
   ~HelpWindow() override;
 
-  // Refreshes every widget from the plug-in; -1 keeps it running every frame.
+  // Refreshes every widget from the recognizer and the speech engine; -1 keeps it running
+  // every frame.
   float timer_handler();
 
   // The blocks as shown, from the values they read.
@@ -46,5 +53,8 @@ class HelpWindow : public Window11<HelpWindow> {
   std::shared_ptr<Widget11Button> play = std::make_shared<Widget11Button>();
 
  private:
+  Recognizer& recognizer;
+  SpeechEngine const& speechEngine;
+  LastAnswer lastAnswer;
   std::string voiceLine;  // kept for a voice state outside the table
 };

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "plugin/logging.h"
+#include "sim/logging.h"
 #include "ui/widget11_image.h"
 
 ImageWindow::ImageWindow(std::string const& title, std::filesystem::path const& image) {

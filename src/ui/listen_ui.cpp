@@ -5,9 +5,8 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "plugin/logging.h"
-#include "plugin/plugin_options.h"
-#include "plugin/quoted_path.h"
+#include "sim/logging.h"
+#include "sim/quoted_path.h"
 #include "speech/recognizer.h"
 #include "ui/png_texture.h"
 #include "xplm/XPLMGraphics.h"
@@ -35,8 +34,8 @@ void fillRect(float left, float bottom, float right, float top) {
 
 }  // namespace
 
-ListenUI::ListenUI(std::filesystem::path const& dataFolder, ListenCommand const& listenCommand, Recognizer& recognizer)
-    : listenCommand(listenCommand), recognizer(recognizer) {
+ListenUI::ListenUI(std::filesystem::path const& dataFolder, OverlayInputs const& inputs, Recognizer& recognizer)
+    : inputs(inputs), recognizer(recognizer) {
   XPLMGenerateTextureNumbers(textures, 3);
   char const* const files[3] = {headset_off_texture_fn, headset_on_texture_fn, nomic_texture_filename};
   for (int i = 0; i < 3; ++i) {
@@ -123,7 +122,7 @@ void ListenUI::drawHeadset() {
   int left = 0, top = 0, right = 0, bottom = 0;
   XPLMGetWindowGeometry(window, &left, &top, &right, &bottom);
   XPLMSetGraphicsState(0, 1, 0, 0, 1, 0, 0);
-  if (listeningFlag(listenCommand) == 0) {
+  if (!inputs.pushToTalkHeld()) {
     glColor4f(1, 1, 1, 0.3f);
     XPLMBindTexture2d(textures[0], 0);
   } else {
@@ -135,8 +134,8 @@ void ListenUI::drawHeadset() {
   if (audio.state == RecognizerState::CommandCapture)
     s = static_cast<float>((audio.level + 100.0) * 0.8f) * 0.5f;  // 0.4 px per dB above -100 dBFS
 
-  const bool headsetShown = plugin_options ? plugin_options->feedback_headset_enabled : true;
-  const bool textShown = plugin_options ? plugin_options->feedback_text_enabled : true;
+  const bool headsetShown = inputs.headsetShown();
+  const bool textShown = inputs.textShown();
   // A silent buffer reports minus infinity: no icon for that frame.
   if (headsetShown && std::isfinite(s)) {
     const float cx = static_cast<float>(right - 40 - 20);

@@ -8,20 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "ui/overlay_inputs.h"
 #include "xplm/XPLMDisplay.h"
 
-class ListenCommand;
 class Recognizer;
-
-// The push-to-talk command's listening flag: 0 not listening, 1 held. Defined beside
-// `ListenCommand`.
-int listeningFlag(ListenCommand const& command);
 
 class ListenUI {
  public:
   // Loads the three icons from the data folder and opens the overlay's window. Throws
   // std::runtime_error("Error loading texture") when an icon cannot be loaded.
-  ListenUI(std::filesystem::path const& dataFolder, ListenCommand const& listenCommand, Recognizer& recognizer);
+  ListenUI(std::filesystem::path const& dataFolder, OverlayInputs const& inputs, Recognizer& recognizer);
   ~ListenUI();
   ListenUI(ListenUI const&) = delete;
   ListenUI& operator=(ListenUI const&) = delete;
@@ -42,7 +38,7 @@ class ListenUI {
   static constexpr char const* headset_on_texture_fn = "headset.png";
   static constexpr char const* nomic_texture_filename = "nomic.png";
 
-  ListenCommand const& listenCommand;
+  OverlayInputs const& inputs;
   int textures[3] = {-1, -1, -1};
   Recognizer& recognizer;
   XPLMWindowID window = nullptr;

@@ -9,8 +9,8 @@
 #include <cstring>
 #include <vector>
 
-#include "plugin/logging.h"
-#include "plugin/quoted_path.h"
+#include "sim/logging.h"
+#include "sim/quoted_path.h"
 #include "xplm/XPLMGraphics.h"
 
 void user_error_fn(png_structp, png_const_charp message) { xplog << "libPNG error: " << message << "\n"; }

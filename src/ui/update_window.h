@@ -3,7 +3,7 @@
 #pragma once
 #include <memory>
 
-#include "plugin/flight_loop_callback.h"
+#include "sim/flight_loop_callback.h"
 #include "ui/widget11_text.h"
 #include "ui/window11.h"
 #include "update/update_information.h"

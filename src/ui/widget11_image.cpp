@@ -2,8 +2,8 @@
 
 #include <GL/gl.h>
 
-#include "plugin/logging.h"
-#include "plugin/quoted_path.h"
+#include "sim/logging.h"
+#include "sim/quoted_path.h"
 #include "ui/png_texture.h"
 #include "xplm/XPLMGraphics.h"
 

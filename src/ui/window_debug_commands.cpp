@@ -1,7 +1,6 @@
 #include "ui/window_debug_commands.h"
 
-#include "plugin/aerolocution_plugin.h"
-#include "plugin/logging.h"
+#include "sim/logging.h"
 #include "ui/scroll_container.h"
 #include "ui/simple_widgets.h"
 #include "ui/single_axis_layout_container.h"
@@ -9,7 +8,7 @@
 #include "ui/widget11_text.h"
 #include "xplm/XPLMDisplay.h"
 
-WindowDebugCommands::WindowDebugCommands() : entries(debugCommandEntries()) {
+WindowDebugCommands::WindowDebugCommands(CommandRunner& runner) : entries(debugCommandEntries()) {
   using Axis = SingleAxisLayoutContainer;
   auto list = std::make_shared<Axis>(Axis::Vertical);
   std::shared_ptr<Axis> row;
@@ -25,7 +24,7 @@ WindowDebugCommands::WindowDebugCommands() : entries(debugCommandEntries()) {
       button->setLabel(entry.label);
       button->minimumWidth = 100;
       button->minimumHeight = 16;
-      button->onClick = [&command = entry.command] { callFunctionAndLog(command); };
+      button->onClick = [&runner, &command = entry.command] { callFunctionAndLog(runner, command); };
       row->add(button, false, false);
       if (static_cast<int>(row->children.size()) == kButtonsPerRow) closeRow();
       continue;
@@ -51,10 +50,10 @@ WindowDebugCommands::~WindowDebugCommands() {
   while (!entries.empty()) entries.pop_back();
 }
 
-std::ostream& WindowDebugCommands::callFunctionAndLog(std::unique_ptr<Command const> const& command) {
+std::ostream& WindowDebugCommands::callFunctionAndLog(CommandRunner& runner,
+                                                     std::unique_ptr<Command const> const& command) {
   xplog << "Executing command " << command->to_string() << "...";
-  // Without a running plug-in there is no aircraft to act on.
-  bool const spoken = plugin_data && plugin_data->executeCommand(command);
+  bool const spoken = runner.executeCommand(command);
   xplog << (spoken ? "success\n" : "failure\n");
   return xplog;
 }

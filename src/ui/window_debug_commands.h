@@ -5,18 +5,19 @@
 #include <ostream>
 #include <vector>
 
+#include "ui/command_runner.h"
 #include "ui/debug_command_entries.h"
 #include "ui/window11.h"
 
 class WindowDebugCommands : public Window11<WindowDebugCommands> {
  public:
-  WindowDebugCommands();
+  explicit WindowDebugCommands(CommandRunner& runner);
   // Releases the entries last to first before the window goes.
   ~WindowDebugCommands() override;
 
-  // Logs the command, executes it through the plug-in and logs whether its answer could
+  // Logs the command, executes it through the runner and logs whether its answer could
   // be spoken.
-  static std::ostream& callFunctionAndLog(std::unique_ptr<Command const> const& command);
+  static std::ostream& callFunctionAndLog(CommandRunner& runner, std::unique_ptr<Command const> const& command);
 
   static constexpr int kButtonsPerRow = 7;
   // Built once; each button refers to its own entry.

@@ -10,8 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "os_version.h"
-#include "plugin/aerolocution_plugin.h"
-#include "plugin/json_get.h"
+#include "sim/json_get.h"
 #include "update/network.h"
 #include "xplm/XPLMProcessing.h"
 #include "xplm/XPLMUtilities.h"
@@ -73,9 +72,10 @@ std::string getOSVersion() {
          std::to_string(version.patch);
 }
 
-UpdateCheck::UpdateCheck(std::ostream& log, UpdateService service)
+UpdateCheck::UpdateCheck(std::ostream& log, ShowNotice showNotice, UpdateService service)
     : pollLoop([this] { return resultPoll(); }, xplm_FlightLoop_Phase_AfterFlightModel),
       log(log),
+      showNotice(std::move(showNotice)),
       service(std::move(service)) {}
 
 UpdateCheck::~UpdateCheck() { cancelled->store(true); }
@@ -122,8 +122,8 @@ float UpdateCheck::resultPoll() {
     if (result.version < firstNewerVersionCode) {
       log << "Not showing update window- current version present (" << pluginVersionCode
           << " > " << result.version << ")\n";
-    } else if (plugin_data) {
-      plugin_data->showUpdateWindow(result);
+    } else if (showNotice) {
+      showNotice(result);
     }
   } else {
     log << "Update check unsuccessful- not showing window\n" << result.log;

@@ -4,6 +4,7 @@
 #pragma once
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
@@ -11,7 +12,7 @@
 #include <string>
 
 #include "aircraft/aircraft_file.h"
-#include "plugin/flight_loop_callback.h"
+#include "sim/flight_loop_callback.h"
 #include "update/update_information.h"
 #include "update/urls.h"
 
@@ -41,7 +42,10 @@ std::string getOSVersion();
 
 class UpdateCheck {
  public:
-  explicit UpdateCheck(std::ostream& log, UpdateService service = {});
+  // Opens the update notice; called on the simulator's thread.
+  using ShowNotice = std::function<void(UpdateInformation const&)>;
+
+  UpdateCheck(std::ostream& log, ShowNotice showNotice, UpdateService service = {});
   // Abandons a request still in flight; its worker ends by itself and touches nothing here.
   ~UpdateCheck();
   UpdateCheck(UpdateCheck const&) = delete;
@@ -76,6 +80,7 @@ class UpdateCheck {
 
  private:
   std::ostream& log;
+  ShowNotice showNotice;
   UpdateService service;
   // Shared with the workers; set when this check goes away, so they stop their transfer.
   std::shared_ptr<std::atomic<bool>> cancelled = std::make_shared<std::atomic<bool>>(false);

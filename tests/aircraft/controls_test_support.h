@@ -1,5 +1,5 @@
 // The aircraft control layer's tests run the real systems against the real headless host,
-// with a small plug-in object in `plugin_data` whose command jobs run once per frame.
+// with a job list whose command jobs run once per frame.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -15,9 +15,8 @@
 #include "aircraft/aircraft_model.h"
 #include "aircraft/aircraft_profile.h"
 #include "host/headless_host.h"
-#include "idle_plugin.h"
-#include "plugin/aerolocution_plugin.h"
-#include "plugin/logging.h"
+#include "jobs_context.h"
+#include "sim/logging.h"
 #include "xplm/XPLMProcessing.h"
 
 namespace controls_test {
@@ -25,35 +24,29 @@ namespace controls_test {
 using aerolocution::host::CommandCallKind;
 using aerolocution::host::HeadlessHost;
 
-using TestPlugin = IdlePlugin;
-
-// A host, a plug-in object whose jobs run every frame, and helpers on the command log.
+// A host, a job list whose jobs run every frame, and helpers on the command log.
 class HostTest : public ::testing::Test {
  protected:
-  HostTest() { plugin_data = std::make_unique<TestPlugin>(); }
-  ~HostTest() override {
-    // As at an aircraft check: the jobs go before the systems they refer to.
-    plugin_data->callbacks.clear();
-    plugin_data.reset();
-  }
+  // As at an aircraft check: the jobs go before the systems they refer to.
+  ~HostTest() override { jobs.callbacks.clear(); }
 
   // One simulator frame, then the plug-in's command jobs.
   void frames(int count = 1) {
     for (int i = 0; i < count; ++i) {
       host.runFrames(1);
-      plugin_data->callbacks.run();
+      jobs.callbacks.run();
     }
   }
   // Frames until no job is left (at most `limit`); the number of frames run.
   int framesUntilIdle(int limit = 5000) {
     int run = 0;
-    while (plugin_data->callbacks.size() > 0 && run < limit) {
+    while (jobs.callbacks.size() > 0 && run < limit) {
       frames();
       ++run;
     }
     return run;
   }
-  std::size_t jobs() const { return plugin_data->callbacks.size(); }
+  std::size_t pendingJobs() const { return jobs.callbacks.size(); }
 
   int fired(std::string const& name) { return host.commandCounts(name).value().once; }
   // Every call of the command log as "once name", "begin name" or "end name".
@@ -72,6 +65,7 @@ class HostTest : public ::testing::Test {
   }
 
   HeadlessHost host;
+  JobsContext jobs;
 };
 
 // A profile file in a fresh temporary folder, loaded into `profile`.

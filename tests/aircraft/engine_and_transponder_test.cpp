@@ -29,7 +29,7 @@ class EngineSystemTest : public HostTest {
 };
 
 TEST_F(EngineSystemTest, StartHoldsTheStarterUntilTheEngineRuns) {
-  EngineSystem engine(builtIn());
+  EngineSystem engine(builtIn(), jobs);
   EXPECT_THAT(host.log(), HasSubstr("Engine system details:\n 1 startup commands\n 2 shutdown commands\n"
                                     " 2 prestart commands\n 0 poststart commands\n 4 fail datarefs\n Timeout: 10\n"));
   engine.start();
@@ -38,7 +38,7 @@ TEST_F(EngineSystemTest, StartHoldsTheStarterUntilTheEngineRuns) {
   EXPECT_EQ(engine.getMagnetoState(), magneto_pair_state::Both);
 
   int frameCount = 0;
-  while (jobs() > 0 && frameCount < 1000) {
+  while (pendingJobs() > 0 && frameCount < 1000) {
     frames();
     ++frameCount;
     // The starter is let go in the first job frame in which the engine runs.
@@ -56,20 +56,20 @@ TEST_F(EngineSystemTest, AStartThatNeverCatchesEndsAtTheTimeoutAndRunsThePoststa
   entry.timeout = 1.0f;
   entry.poststart_commands = {"test/after_start"};
   entry.prestart_commands = {};  // no magnetos, no mixture: the engine cannot start
-  EngineSystem engine(entry);
+  EngineSystem engine(entry, jobs);
   engine.start();
   frames(59);
   EXPECT_EQ(host.commandCounts("sim/starters/engage_starter_1")->holds, 1);
   EXPECT_EQ(fired("test/after_start"), 0);
   frames(2);
-  EXPECT_EQ(jobs(), 0u);
+  EXPECT_EQ(pendingJobs(), 0u);
   EXPECT_EQ(host.commandCounts("sim/starters/engage_starter_1")->holds, 0);
   EXPECT_EQ(fired("test/after_start"), 1);
   EXPECT_FALSE(running(0));
 }
 
 TEST_F(EngineSystemTest, ShutdownDuringAStartLeavesTheStarterToTheStartJob) {
-  EngineSystem engine(builtIn());
+  EngineSystem engine(builtIn(), jobs);
   engine.start();
   frames(10);
   engine.shutdown();
@@ -79,28 +79,28 @@ TEST_F(EngineSystemTest, ShutdownDuringAStartLeavesTheStarterToTheStartJob) {
 }
 
 TEST_F(EngineSystemTest, ASecondStartBeginsNewHoldsBeforeTheOldOnesEnd) {
-  EngineSystem engine(builtIn());
+  EngineSystem engine(builtIn(), jobs);
   engine.start();
   host.clearCommandLog();
   engine.start();
   EXPECT_EQ(calls(), (std::vector<std::string>{"once sim/magnetos/magnetos_both_1", "begin sim/starters/engage_starter_1",
                                                "end sim/starters/engage_starter_1"}));
-  EXPECT_EQ(jobs(), 2u);
+  EXPECT_EQ(pendingJobs(), 2u);
   EXPECT_EQ(host.commandCounts("sim/starters/engage_starter_1")->holds, 1);
 }
 
 TEST_F(EngineSystemTest, DestroyingAStartingEngineReleasesItsStarter) {
   {
-    EngineSystem engine(builtIn(1));
+    EngineSystem engine(builtIn(1), jobs);
     engine.start();
-    plugin_data->callbacks.clear();  // as the aircraft check does before replacing the controls
+    jobs.callbacks.clear();  // as the aircraft check does before replacing the controls
   }
   EXPECT_EQ(host.commandCounts("sim/starters/engage_starter_2")->holds, 0);
   EXPECT_EQ(host.commandCounts("sim/starters/engage_starter_2")->end, 1);
 }
 
 TEST_F(EngineSystemTest, MagnetosTypesAndFailures) {
-  EngineSystem const engine(builtIn(1));
+  EngineSystem const engine(builtIn(1), jobs);
   for (auto [ignition, state] : {std::pair{0, magneto_pair_state::Off}, {1, magneto_pair_state::Right},
                                  {2, magneto_pair_state::Left}, {3, magneto_pair_state::Both},
                                  {7, magneto_pair_state::Both}, {-1, magneto_pair_state::Both}}) {
@@ -122,18 +122,18 @@ TEST_F(EngineSystemTest, MagnetosTypesAndFailures) {
   EXPECT_TRUE(engine.isFailed());
   EngineProfile noFailures = builtIn(1);
   noFailures.failure_datarefs.clear();
-  EXPECT_FALSE(EngineSystem(noFailures).isFailed());
+  EXPECT_FALSE(EngineSystem(noFailures, jobs).isFailed());
 }
 
 TEST_F(EngineSystemTest, ConstructionFailsOnAnyNameThatDoesNotResolve) {
   EngineProfile assignmentStarter = builtIn();
   assignmentStarter.startup_commands = {"sim/cockpit2/engine/actuators/mixture_ratio[0]=1"};
-  EXPECT_THROW(EngineSystem{assignmentStarter}, CommandrefError);
+  EXPECT_THROW(EngineSystem(assignmentStarter, jobs), CommandrefError);
   EngineProfile emptyState = builtIn();
   emptyState.startup_state = "";
-  EXPECT_THROW(EngineSystem{emptyState}, DatarefMissingError);
+  EXPECT_THROW(EngineSystem(emptyState, jobs), DatarefMissingError);
   EngineProfile unreplaced = defaults.getEngineProfile();  // wildcards still in the names
-  EXPECT_THROW(EngineSystem{unreplaced}, std::exception);
+  EXPECT_THROW(EngineSystem(unreplaced, jobs), std::exception);
 }
 
 class TransponderTest : public HostTest {

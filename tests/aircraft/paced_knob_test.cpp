@@ -54,7 +54,7 @@ class ScalarSystemTest : public HostTest {
   // The clicks of each frame until the job ends.
   std::vector<std::vector<std::string>> clicksPerFrame() {
     std::vector<std::vector<std::string>> perFrame;
-    while (jobs() > 0 && perFrame.size() < 1000) {
+    while (pendingJobs() > 0 && perFrame.size() < 1000) {
       host.clearCommandLog();
       frames();
       perFrame.push_back(calls());
@@ -65,9 +65,9 @@ class ScalarSystemTest : public HostTest {
 
 TEST_F(ScalarSystemTest, FirstFrameFiresOneClickOfTheFirstKnobWithSteps) {
   value("test/value") = 2992;
-  LinearScalarSystem system(profile({knob("tens", 10), knob("ones", 1)}));
+  LinearScalarSystem system(profile({knob("tens", 10), knob("ones", 1)}), jobs);
   system.set(3010);
-  EXPECT_EQ(jobs(), 1u);
+  EXPECT_EQ(pendingJobs(), 1u);
   EXPECT_EQ(system.value.get(), 2992);  // nothing moves before the job's first frame
   host.clearCommandLog();
   frames();
@@ -78,7 +78,7 @@ TEST_F(ScalarSystemTest, CoarseKnobFirstThenFineOneAndNeverBothInAFrame) {
   // A frame of a whole second clicks the full pace, so the job runs the same way every time.
   host.runFrames(1, 1.0f);
   value("test/value") = 2992;
-  LinearScalarSystem system(profile({knob("tens", 10), knob("ones", 1)}));
+  LinearScalarSystem system(profile({knob("tens", 10), knob("ones", 1)}), jobs);
   system.set(3010);
   auto const perFrame = clicksPerFrame();
   // Tens 299 -> 301 goes past to 3012; then the ones come back down to 3010.
@@ -102,7 +102,7 @@ TEST_F(ScalarSystemTest, StopsShortWhenTheKnobCannotGetCloser) {
   for (auto const& c : {Case{-50, -1000, 10, -1050}, Case{2992, 2995, 0, 2992}}) {
     int const before = fired("test/hundreds_down");
     value("test/value") = c.from;
-    LinearScalarSystem system(profile({knob("hundreds", 100)}));
+    LinearScalarSystem system(profile({knob("hundreds", 100)}), jobs);
     system.set(c.to);
     framesUntilIdle();
     EXPECT_EQ(fired("test/hundreds_down") - before, c.downClicks) << c.from;
@@ -121,7 +121,7 @@ TEST_F(ScalarSystemTest, CompassGoesRoundTheShorterWayAndATieGoesDirect) {
                         Case{90, 270, "sim/autopilot/heading_up", 180}}) {
     host.writeFloat("sim/cockpit2/autopilot/heading_dial_deg_mag_pilot", static_cast<float>(c.from));
     int const before = fired(c.knob);
-    CompassScalarSystem heading(AircraftProfile::ap_heading_default);
+    CompassScalarSystem heading(AircraftProfile::ap_heading_default, jobs);
     heading.set(c.to);
     framesUntilIdle();
     EXPECT_EQ(heading.value.get(), c.to) << c.from;
@@ -131,16 +131,16 @@ TEST_F(ScalarSystemTest, CompassGoesRoundTheShorterWayAndATieGoesDirect) {
 
 TEST_F(ScalarSystemTest, ASecondTargetMovesTheRunningJob) {
   value("test/value") = 0;
-  LinearScalarSystem system(profile({knob("ones", 1)}));
+  LinearScalarSystem system(profile({knob("ones", 1)}), jobs);
   system.set(40);
   frames(3);
   system.set(-5);
-  EXPECT_EQ(jobs(), 1u);
+  EXPECT_EQ(pendingJobs(), 1u);
   framesUntilIdle();
   EXPECT_EQ(system.value.get(), -5);
   // Idle again: the next target starts a new job with a one-click first frame.
   system.set(-3);
-  EXPECT_EQ(jobs(), 1u);
+  EXPECT_EQ(pendingJobs(), 1u);
   host.clearCommandLog();
   frames();
   EXPECT_EQ(calls(), std::vector<std::string>{"once test/ones_up"});
@@ -150,7 +150,7 @@ TEST_F(ScalarSystemTest, NoFrameClicksPastTheTarget) {
   // Long frames: the pace would allow 30 clicks, but only the clicks still to do are made.
   host.runFrames(1, 3.0f);
   value("test/value") = 0;
-  LinearScalarSystem system(profile({knob("ones", 1)}));
+  LinearScalarSystem system(profile({knob("ones", 1)}), jobs);
   system.set(5);
   auto const perFrame = clicksPerFrame();
   ASSERT_EQ(perFrame.size(), 3u);
@@ -163,12 +163,12 @@ TEST_F(ScalarSystemTest, NoFrameClicksPastTheTarget) {
 
 TEST_F(ScalarSystemTest, ADroppedTargetEndsTheJobWithoutAClickAndNeverDoublesIt) {
   value("test/value") = 0;
-  LinearScalarSystem system(profile({knob("ones", 1)}));
+  LinearScalarSystem system(profile({knob("ones", 1)}), jobs);
   system.set(100);
   frames(2);
   system.dropTarget();
   system.set(50);  // before the dropped job's next frame: still one job
-  EXPECT_EQ(jobs(), 1u);
+  EXPECT_EQ(pendingJobs(), 1u);
   framesUntilIdle();
   EXPECT_EQ(system.value.get(), 50);
 
@@ -176,13 +176,13 @@ TEST_F(ScalarSystemTest, ADroppedTargetEndsTheJobWithoutAClickAndNeverDoublesIt)
   system.dropTarget();
   int const clicksBefore = fired("test/ones_up");
   frames();
-  EXPECT_EQ(jobs(), 0u);
+  EXPECT_EQ(pendingJobs(), 0u);
   EXPECT_EQ(fired("test/ones_up"), clicksBefore);
 }
 
 TEST_F(ScalarSystemTest, ConstructionFailsOnAMissingKnob) {
-  EXPECT_THROW(LinearScalarSystem(profile({knob("thousands", 1000)})), CommandrefError);
-  EXPECT_THROW(LinearScalarSystem(ScalarControlProfile("test/none", 1, {})), std::invalid_argument);
+  EXPECT_THROW(LinearScalarSystem(profile({knob("thousands", 1000)}), jobs), CommandrefError);
+  EXPECT_THROW(LinearScalarSystem(ScalarControlProfile("test/none", 1, {}), jobs), std::invalid_argument);
 }
 
 }  // namespace

@@ -135,11 +135,12 @@ TEST(ProfileFolder, SkipsBadFilesAndKeepsTheGoodOnes) {
   EXPECT_THAT(log.str(), testing::Not(HasSubstr("inner.json")));
 }
 
-TEST(ProfileFolder, MissingFolderGivesNoProfiles) {
+TEST(ProfileFolder, MissingFolderGivesNoProfilesWithoutAWord) {
   std::ostringstream log;
   std::string errors;
   EXPECT_TRUE(loadAircraftProfiles(kProfiles / "no_such_folder", log, errors).empty());
-  EXPECT_THAT(log.str(), HasSubstr("no_such_folder"));
+  EXPECT_EQ(log.str(), "");
+  EXPECT_EQ(errors, "");
 }
 
 json profileWithConfig(const json& config) {

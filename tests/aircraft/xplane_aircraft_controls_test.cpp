@@ -16,7 +16,7 @@ using ::testing::Not;
 class ControlsTest : public HostTest {
  protected:
   XplaneAircraftControls& build() {
-    controls = std::make_unique<XplaneAircraftControls>(profile, model);
+    controls = std::make_unique<XplaneAircraftControls>(profile, model, jobs);
     return *controls;
   }
   XplaneAircraftControls& build(std::string const& config) {
@@ -63,7 +63,7 @@ TEST_F(ControlsTest, ABindingThatDoesNotResolveFailsTheWholeConstruction) {
   ProfileFile const dataref(R"({"altimeter": {"value": "sim/no/such/dataref", "adjustments": []}})");
   AircraftProfile other(profileLog);
   dataref.loadInto(other);
-  EXPECT_THROW(XplaneAircraftControls(other, model), std::invalid_argument);
+  EXPECT_THROW(XplaneAircraftControls(other, model, jobs), std::invalid_argument);
 }
 
 TEST_F(ControlsTest, ProfileEntriesReplaceDefaultsButNeverTheAllEnginesLevers) {
@@ -94,7 +94,7 @@ TEST_F(ControlsTest, EngineSystemsForTheFirstEightWithTheWholeCountInTheirNames)
   c.startEngine(7);
   EXPECT_EQ(host.commandCounts("sim/starters/engage_starter_8")->holds, 1);
   c.startEngine(8);  // no ninth system: nothing happens
-  EXPECT_EQ(jobs(), 1u);
+  EXPECT_EQ(pendingJobs(), 1u);
   EXPECT_FALSE(c.isEngineRunning(9));
 }
 
@@ -107,7 +107,7 @@ TEST_F(ControlsTest, AGliderHasNoEngineSystems) {
   EXPECT_THAT(profileLog.str(), Not(HasSubstr("engine profile")));
   c.startEngine(0);
   c.setMagnetoState(0, magneto_pair_state::Both);
-  EXPECT_EQ(jobs(), 0u);
+  EXPECT_EQ(pendingJobs(), 0u);
   EXPECT_TRUE(calls().empty());
 }
 
@@ -296,7 +296,7 @@ TEST_F(ControlsTest, ScalarTargetsAreReachedByTurningKnobsOverFrames) {
   c.setDecisionHeight(0);
   c.setCabinAltitude(8);
   EXPECT_EQ(c.getBaro(), 2992);  // nothing moves before the jobs' frames
-  EXPECT_EQ(jobs(), 6u);
+  EXPECT_EQ(pendingJobs(), 6u);
   EXPECT_LT(framesUntilIdle(), 5000);
   EXPECT_EQ(c.getBaro(), 3010);
   EXPECT_EQ(c.getAPHeading(), 350);
@@ -359,7 +359,7 @@ TEST_F(ControlsTest, RadiosSelectThemselvesThenTuneAndFlip) {
 TEST_F(ControlsTest, ARadioWithAnotherNameSelectsNothing) {
   defineCommand("sim/radios/com3_standy_flip");
   defineCommand("sim/radios/com10_standy_flip");
-  RadioControls radio("com3", AircraftProfile::radio_com1_active_default, AircraftProfile::radio_com1_standby_default);
+  RadioControls radio("com3", AircraftProfile::radio_com1_active_default, AircraftProfile::radio_com1_standby_default, jobs);
   EXPECT_EQ(radio.modeIndex, -1);
   host.writeInt("sim/cockpit2/radios/actuators/nav_com_adf_mode", 5);
   radio.flipFrequencies();
@@ -367,11 +367,11 @@ TEST_F(ControlsTest, ARadioWithAnotherNameSelectsNothing) {
   EXPECT_EQ(selectedRadio(), 5);
   EXPECT_EQ(fired("sim/radios/com3_standy_flip"), 1);
   EXPECT_EQ(RadioControls("com10", AircraftProfile::radio_com1_active_default,
-                          AircraftProfile::radio_com1_standby_default).modeIndex, -1);
+                          AircraftProfile::radio_com1_standby_default, jobs).modeIndex, -1);
   EXPECT_THROW(RadioControls("comX", AircraftProfile::radio_com1_active_default,
-                             AircraftProfile::radio_com1_standby_default),
+                             AircraftProfile::radio_com1_standby_default, jobs),
                CommandrefError);
-  plugin_data->callbacks.clear();  // the radio's job goes before the radio
+  jobs.callbacks.clear();  // the radio's job goes before the radio
 }
 
 TEST_F(ControlsTest, CoursesTurnTheirOwnSelector) {
@@ -379,7 +379,7 @@ TEST_F(ControlsTest, CoursesTurnTheirOwnSelector) {
   c.setCourse(course_t::NAV1, 350);
   c.setCourse(course_t::HSI, 45);
   c.setCourse(static_cast<course_t>(3), 100);
-  EXPECT_EQ(jobs(), 2u);
+  EXPECT_EQ(pendingJobs(), 2u);
   framesUntilIdle();
   EXPECT_EQ(c.getCourse(course_t::NAV1), 350);
   EXPECT_EQ(c.getCourse(course_t::NAV2), 0);
@@ -481,7 +481,7 @@ TEST_F(ControlsTest, APUStartHoldBeginsEndsAndEndsWithTheControls) {
 TEST_F(ControlsTest, DestroyingTheControlsReleasesAStartingEngine) {
   auto& c = build();
   c.startEngine(0);
-  plugin_data->callbacks.clear();
+  jobs.callbacks.clear();
   controls.reset();
   EXPECT_EQ(host.commandCounts("sim/starters/engage_starter_1")->holds, 0);
 }

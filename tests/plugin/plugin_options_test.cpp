@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "plugin/json_get.h"
+#include "sim/json_get.h"
 #include "temporary_folder.h"
 
 namespace fs = std::filesystem;

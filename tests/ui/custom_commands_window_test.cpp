@@ -35,7 +35,7 @@ class CustomCommandsWindows : public UiTest {
   }
 
   std::shared_ptr<CustomCommandsWindow> openList() {
-    auto window = std::make_shared<CustomCommandsWindow>();
+    auto window = std::make_shared<CustomCommandsWindow>(*plugin_data);
     window->self = window;
     opened.push_back(window);
     return window;

@@ -17,7 +17,7 @@ class DebugCommands : public UiTest {
   void SetUp() override {
     UiTest::SetUp();
     plugin_data = std::make_unique<WindowTestPlugin>(kDataDir, prefs.path());
-    window = std::make_shared<WindowDebugCommands>();
+    window = std::make_shared<WindowDebugCommands>(*plugin_data);
     window->self = window;
   }
   void TearDown() override {
@@ -67,7 +67,7 @@ TEST_F(DebugCommands, ButtonRunsItsCommandOnTheAircraftEveryTimeItIsPressed) {
   std::ostringstream profileLog;
   AircraftProfile profile{profileLog};
   AircraftModel model;
-  plugin_data->controls = std::make_unique<XplaneAircraftControls>(profile, model);
+  plugin_data->controls = std::make_unique<XplaneAircraftControls>(profile, model, *plugin_data);
 
   auto const landingOn = buttonsLabelled(*window, "Landing on");
   ASSERT_EQ(landingOn.size(), 1u);

@@ -51,7 +51,8 @@ class HelpWindows : public UiTest {
     audio::setAudioBackend(nullptr);
   }
   void open() {
-    window = std::make_shared<HelpWindow>();
+    window = std::make_shared<HelpWindow>(plugin_data->recognizer, plugin_data->speechEngine,
+                                          [] { return plugin_data->lastResponse.get(); });
     window->self = window;
   }
 

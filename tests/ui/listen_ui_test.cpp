@@ -8,7 +8,6 @@
 #include <thread>
 
 #include "host/graphics_recorder.h"
-#include "plugin/plugin_options.h"
 #include "speech/recognizer.h"
 #include "ui/listen_ui.h"
 #include "ui_test_support.h"
@@ -27,12 +26,10 @@ class Overlay : public UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    plugin_options = std::make_unique<PluginOptions>(options_log, prefs.path());
-    overlay = std::make_unique<ListenUI>(kDataDir, command, recognizer);
+    overlay = std::make_unique<ListenUI>(kDataDir, inputs, recognizer);
   }
   void TearDown() override {
     overlay.reset();
-    plugin_options.reset();
   }
 
   // The screen pixel under the centre of texel (tx, ty) of the 64 x 64 icon (ty from the
@@ -48,9 +45,8 @@ class Overlay : public UiTest {
     return {host.graphics().strings.begin(), host.graphics().strings.end()};
   }
 
-  std::ostringstream options_log;
   TemporaryFolder prefs;
-  ListenCommand command;
+  TestOverlayInputs inputs;
   std::ostringstream recognizer_log;
   Recognizer recognizer{recognizer_log};
   std::unique_ptr<ListenUI> overlay;
@@ -79,7 +75,7 @@ TEST_F(Overlay, MissingIconFailsTheConstruction) {
   EXPECT_THROW(
       {
         try {
-          ListenUI broken(data.path(), command, recognizer);
+          ListenUI broken(data.path(), inputs, recognizer);
         } catch (std::runtime_error const& error) {
           EXPECT_STREQ(error.what(), "Error loading texture");
           throw;
@@ -99,14 +95,14 @@ TEST_F(Overlay, HeadsetShowsPushToTalk) {
   EXPECT_LT(idle[1], 90) << "translucent grey while push-to-talk is not held";
   EXPECT_EQ(idle[0], idle[1]);
 
-  command.listening = 1;
+  inputs.listening = true;
   host.drawWindows();
   const Pixel held = iconPixel(20, 12, 39);
   EXPECT_GT(held[1], 180) << "the opaque green headset";
   EXPECT_LT(held[0], 100);
   EXPECT_FALSE(lit(host.pixel(1860, 1020 + 24))) << "40 px wide: nothing 24 px above the centre";
 
-  plugin_options->feedback_headset_enabled = false;
+  inputs.headset = false;
   host.drawWindows();
   EXPECT_FALSE(lit(iconPixel(20, 12, 39))) << "the icon can be switched off";
 }
@@ -130,7 +126,7 @@ TEST_F(Overlay, HeadsetSwellsWithTheLevelWhileACommandIsCaptured) {
   const float s = static_cast<float>((audio.level + 100.0) * 0.8f) * 0.5f;
   ASSERT_GT(s, 24.0f);
 
-  command.listening = 1;
+  inputs.listening = true;
   host.drawWindows();
   EXPECT_GT(iconPixel(s, 32, 11)[1], 180) << "the headband, " << 2 * s << " px wide";
   EXPECT_GT(iconPixel(s, 12, 39)[1], 180) << "the ear cup";
@@ -176,9 +172,9 @@ TEST_F(Overlay, RequestAndResponseBoxes) {
   EXPECT_EQ(strings[0].y, 940);
   EXPECT_EQ(host.pixel(1890, 930), (Pixel{71, 79, 89, 255}));
 
-  plugin_options->feedback_text_enabled = false;
+  inputs.text = false;
   EXPECT_TRUE(drawnStrings().empty()) << "switched off: no boxes";
-  plugin_options->feedback_text_enabled = true;
+  inputs.text = true;
   EXPECT_EQ(drawnStrings().size(), 1u) << "on again within five seconds: shown again";
 
   overlay->responseTime = std::chrono::steady_clock::now() - 6s;

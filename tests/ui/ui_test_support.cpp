@@ -4,10 +4,6 @@
 
 #include <random>
 
-#include "ui/listen_ui.h"
-
-int listeningFlag(ListenCommand const& command) { return command.listening; }
-
 TemporaryFolder::TemporaryFolder() {
   std::random_device random;
   folder = std::filesystem::temp_directory_path() / ("aerolocution-ui-" + std::to_string(random()));

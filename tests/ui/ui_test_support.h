@@ -1,5 +1,5 @@
 // What the interface tests share: a headless host with its OpenGL context current, PNG
-// files written on the fly, and the push-to-talk command's listening flag.
+// files written on the fly, and the overlay's inputs as plain flags.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -8,13 +8,20 @@
 #include <vector>
 
 #include "host/headless_host.h"
+#include "ui/overlay_inputs.h"
 
 std::filesystem::path const kDataDir = AEROLOCUTION_BINARY_DIR "/data";
 
-// The push-to-talk command as the overlay sees it: only its listening flag.
-class ListenCommand {
+// Push-to-talk and the two feedback settings as the overlay reads them.
+class TestOverlayInputs : public OverlayInputs {
  public:
-  int listening = 0;
+  bool pushToTalkHeld() const override { return listening; }
+  bool headsetShown() const override { return headset; }
+  bool textShown() const override { return text; }
+
+  bool listening = false;
+  bool headset = true;
+  bool text = true;
 };
 
 class UiTest : public ::testing::Test {

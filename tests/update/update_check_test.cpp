@@ -7,10 +7,11 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "host/headless_host.h"
 #include "loopback_server.h"
-#include "recording_plugin.h"
+#include "update/update_information.h"
 
 using aerolocution::host::HeadlessHost;
 using aerolocution::host::HostOptions;
@@ -151,18 +152,15 @@ TEST(UpdateRequestTest, DefaultBuildNamesNoService) {
 // The check as the plug-in runs it: on the headless host, with a recording plug-in object.
 class UpdateCheckTest : public ::testing::Test {
  protected:
-  UpdateCheckTest() : host(hostOptions()) { plugin_data = std::make_unique<RecordingPlugin>(); }
+  UpdateCheckTest() : host(hostOptions()) {}
   static HostOptions hostOptions() {
     HostOptions options;
     options.xplane_version = 12010;
     options.xplm_version = 411;
     return options;
   }
-  ~UpdateCheckTest() override { plugin_data.reset(); }
-
-  RecordingPlugin& plugin() { return static_cast<RecordingPlugin&>(*plugin_data); }
   std::unique_ptr<UpdateCheck> checkAgainst(LoopbackServer& server) {
-    return std::make_unique<UpdateCheck>(log, UpdateService{server.url()});
+    return std::make_unique<UpdateCheck>(log, recordNotice(), UpdateService{server.url()});
   }
   // Lets the worker finish, then runs the simulator on until the poll has had its turn.
   void finishAndPoll() {
@@ -177,8 +175,14 @@ class UpdateCheckTest : public ::testing::Test {
     return count;
   }
 
+  // Keeps the notices the check opens.
+  UpdateCheck::ShowNotice recordNotice() {
+    return [this](UpdateInformation const& information) { updateWindows.push_back(information); };
+  }
+
   HeadlessHost host;
   std::ostringstream log;
+  std::vector<UpdateInformation> updateWindows;
 };
 
 TEST_F(UpdateCheckTest, HostVersionsAreReadFromTheHost) {
@@ -197,8 +201,8 @@ TEST_F(UpdateCheckTest, NewerVersionOpensTheUpdateNoticeOnce) {
   host.runSeconds(0.2);
   EXPECT_EQ(polls(), 1);
 
-  ASSERT_THAT(plugin().updateWindows, SizeIs(1));
-  auto const& shown = plugin().updateWindows[0];
+  ASSERT_THAT(updateWindows, SizeIs(1));
+  auto const& shown = updateWindows[0];
   EXPECT_EQ(shown.version, 30201);
   EXPECT_EQ(shown.display_version, "30201");
   EXPECT_EQ(shown.download_url, "https://example.com/x");
@@ -208,7 +212,7 @@ TEST_F(UpdateCheckTest, NewerVersionOpensTheUpdateNoticeOnce) {
 
   host.runSeconds(3);
   EXPECT_EQ(polls(), 1) << "the poll stops once it has the result";
-  EXPECT_THAT(plugin().updateWindows, SizeIs(1));
+  EXPECT_THAT(updateWindows, SizeIs(1));
 }
 
 TEST_F(UpdateCheckTest, CurrentVersionShowsNoNotice) {
@@ -216,7 +220,7 @@ TEST_F(UpdateCheckTest, CurrentVersionShowsNoNotice) {
   auto check = checkAgainst(server);
   check->send(cessna());
   finishAndPoll();
-  EXPECT_THAT(plugin().updateWindows, IsEmpty());
+  EXPECT_THAT(updateWindows, IsEmpty());
   EXPECT_THAT(log.str(),
               HasSubstr("Not showing update window- current version present (30200 > 30200)\n"));
   ASSERT_TRUE(check->information.has_value());
@@ -228,7 +232,7 @@ TEST_F(UpdateCheckTest, FailedCheckLogsTheWholeRequestLog) {
   auto check = checkAgainst(server);
   check->send(cessna());
   finishAndPoll();
-  EXPECT_THAT(plugin().updateWindows, IsEmpty());
+  EXPECT_THAT(updateWindows, IsEmpty());
   ASSERT_TRUE(check->information.has_value());
   EXPECT_FALSE(check->information->success);
   EXPECT_THAT(log.str(), EndsWith("Polling for update info\n"
@@ -250,11 +254,11 @@ TEST_F(UpdateCheckTest, SlowReplyKeepsTheSimulatorRunningUntilItArrives) {
   ASSERT_TRUE(UpdateCheck::waitForWorkers(10s));
   host.runSeconds(1);
   EXPECT_EQ(polls(), 4);
-  EXPECT_THAT(plugin().updateWindows, SizeIs(1));
+  EXPECT_THAT(updateWindows, SizeIs(1));
 }
 
 TEST_F(UpdateCheckTest, NoAddressSendsNoRequestAndSaysSo) {
-  UpdateCheck check(log, UpdateService{""});
+  UpdateCheck check(log, recordNotice(), UpdateService{""});
   check.send(cessna());
   EXPECT_EQ(log.str(), "Update check not sent: this build names no update service\n");
   EXPECT_TRUE(UpdateCheck::waitForWorkers(0ms));
@@ -265,7 +269,7 @@ TEST_F(UpdateCheckTest, NoAddressSendsNoRequestAndSaysSo) {
 
 TEST_F(UpdateCheckTest, StoppedCheckAbandonsItsRequestAndItsWorkerTouchesNothing) {
   LoopbackServer server({200, R"({"version": 30500})", /*held=*/true});
-  auto check = std::make_unique<UpdateCheck>(log, UpdateService{server.url(), 30s});
+  auto check = std::make_unique<UpdateCheck>(log, recordNotice(), UpdateService{server.url(), 30s});
   check->send(cessna());
   ASSERT_TRUE(server.waitForRequest());
   check.reset();
@@ -273,7 +277,7 @@ TEST_F(UpdateCheckTest, StoppedCheckAbandonsItsRequestAndItsWorkerTouchesNothing
   EXPECT_TRUE(server.waitForClientGone()) << "the transfer is abandoned, not waited out";
   EXPECT_TRUE(UpdateCheck::waitForWorkers(10s));
   host.runSeconds(2);
-  EXPECT_THAT(plugin().updateWindows, IsEmpty());
+  EXPECT_THAT(updateWindows, IsEmpty());
   EXPECT_THAT(log.str(), Not(HasSubstr("Polling")));
 }
 
@@ -284,7 +288,7 @@ TEST_F(UpdateCheckTest, FutureOfItsOwnDeliversTheSameRequest) {
   EXPECT_TRUE(result.success);
   EXPECT_EQ(result.display_version, "3.2.1");
   EXPECT_THAT(server.body(), HasSubstr("xplane_version=12010_411&"));
-  EXPECT_THAT(plugin().updateWindows, IsEmpty()) << "only the poll shows the notice";
+  EXPECT_THAT(updateWindows, IsEmpty()) << "only the poll shows the notice";
 }
 
 }  // namespace

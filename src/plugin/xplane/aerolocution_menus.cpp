@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "plugin/logging.h"
+#include "sim/logging.h"
 #include "plugin/plugin_options.h"
 #include "plugin/xplane/xplane_plugin.h"
 #include "xplm/XPLMPlugin.h"

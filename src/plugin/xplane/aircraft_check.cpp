@@ -1,12 +1,12 @@
 // The aircraft check: reads the user's aircraft, chooses its profile and builds the
 // aircraft controls from it; and loading the profile folder.
 #include <cstring>
-#include <system_error>
 
+#include "aircraft/profile_folder.h"
 #include "aircraft/xplane_aircraft_controls.h"
-#include "plugin/logging.h"
+#include "sim/logging.h"
 #include "plugin/plugin_options.h"
-#include "plugin/quoted_path.h"
+#include "sim/quoted_path.h"
 #include "plugin/xplane/xplane_plugin.h"
 #include "xplm/XPLMPlanes.h"
 
@@ -72,7 +72,7 @@ AircraftControls* XPlanePlugin::getControlsForAircraft(AircraftModel const& mode
     if (profile->matches(model.file.name, model.file.author, errors)) chosen = profile.get();
   }
   try {
-    controls = std::make_unique<XplaneAircraftControls>(*chosen, model);
+    controls = std::make_unique<XplaneAircraftControls>(*chosen, model, *this);
     currentProfile = chosen;
     return controls.get();
   } catch (std::exception const& error) {
@@ -82,7 +82,7 @@ AircraftControls* XPlanePlugin::getControlsForAircraft(AircraftModel const& mode
     errors += text;
   }
   try {
-    controls = std::make_unique<XplaneAircraftControls>(defaultProfile, model);
+    controls = std::make_unique<XplaneAircraftControls>(defaultProfile, model, *this);
     currentProfile = &defaultProfile;
     errors += "Using default profile now.\n";
   } catch (std::exception const& error) {
@@ -97,25 +97,7 @@ AircraftControls* XPlanePlugin::getControlsForAircraft(AircraftModel const& mode
 }
 
 void XPlanePlugin::loadAircraftProfiles(std::filesystem::path folder) {
-  std::error_code error;
-  if (!std::filesystem::is_directory(folder, error)) return;
   std::string report;
-  bool failed = false;
-  std::filesystem::directory_iterator entries(folder, error);
-  for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
-    auto const& path = entries->path();
-    std::error_code statusError;
-    if (path.extension() != ".json" || !entries->is_regular_file(statusError)) continue;
-    auto profile = std::make_unique<AircraftProfile>(xplog);
-    std::string loadError;
-    if (profile->load(path, loadError)) {
-      xplog << "Loaded aircraft profile \"" << profile->name << "\"\n";
-      profiles.push_back(std::move(profile));
-    } else {
-      report += "Failed to load profile from file " + quotedPath(path) + ":\n" + loadError;
-      xplog << "Failed to load aircraft profile from file " << quotedPath(path) << "\nContinuing...\n";
-      failed = true;
-    }
-  }
-  if (failed) showProfileErrorWindow(report);
+  for (auto& profile : ::loadAircraftProfiles(folder, xplog, report)) profiles.push_back(std::move(profile));
+  if (!report.empty()) showProfileErrorWindow(report);
 }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "aircraft/aircraft_model.h"
-#include "plugin/dataref_provider.h"
+#include "sim/dataref_provider.h"
 
 class AircraftInfo {
  public:

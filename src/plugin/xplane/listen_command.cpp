@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "plugin/logging.h"
+#include "sim/logging.h"
 #include "speech/recognizer.h"
 #include "speech/speech_engine.h"
 
@@ -36,5 +36,3 @@ int ListenCommand::handler(XPLMCommandRef, XPLMCommandPhase phase, void* referen
   }
   return 1;
 }
-
-int listeningFlag(ListenCommand const& command) { return command.listening; }

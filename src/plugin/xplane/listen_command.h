@@ -22,12 +22,8 @@ class ListenCommand {
   static constexpr char const* name = "aerolocution/listen_for_command";
 
  private:
-  friend int listeningFlag(ListenCommand const& command);
   XPLMCommandRef commandRef = nullptr;
   int listening = 0;
   Recognizer& recognizer;
   SpeechEngine& speechEngine;
 };
-
-// The listening flag as the overlay reads it: 0 not listening, 1 push-to-talk held.
-int listeningFlag(ListenCommand const& command);

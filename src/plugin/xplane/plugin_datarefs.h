@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "plugin/dataref_provider.h"
+#include "sim/dataref_provider.h"
 
 class AerolocutionPlugin;
 class AerolocutionMenus;

@@ -6,16 +6,14 @@
 #include <memory>
 #include <string>
 
-#include "plugin/logging.h"
+#include "sim/logging.h"
 #include "plugin/plugin_options.h"
-#include "plugin/quoted_path.h"
+#include "sim/quoted_path.h"
 #include "plugin/xplane/plugin_folders.h"
 #include "plugin/xplane/xplane_plugin.h"
 #include "update/update_check.h"
 #include "xplm/XPLMPlugin.h"
 #include "xplm/XPLMUtilities.h"
-
-#define PLUGIN_API extern "C" __attribute__((visibility("default")))
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "plugin/xplane/xplane_plugin.h"
 
 #include "aircraft/xplane_aircraft_controls.h"
-#include "plugin/commandref.h"
+#include "sim/commandref.h"
 #include "plugin/custom_commands_file.h"
-#include "plugin/logging.h"
+#include "sim/logging.h"
 #include "plugin/plugin_options.h"
-#include "plugin/quoted_path.h"
+#include "sim/quoted_path.h"
 #include "ui/about_window.h"
 #include "ui/custom_commands_window.h"
 #include "ui/help_window.h"
@@ -27,12 +27,12 @@ XPlanePlugin::XPlanePlugin(std::filesystem::path const& dataFolder, std::filesys
       aircraftCheckLoop([this] { return aircraftChangeHandler(); }, kAfterFlightModel),
       defaultProfile(xplog),
       listenCommand(recognizer, speechEngine),
-      listenUI(this->dataFolder, listenCommand, recognizer),
-      updater(xplog),
+      listenUI(this->dataFolder, *this, recognizer),
+      updater(xplog, [this](UpdateInformation const& information) { showUpdateWindow(information); }),
       drainLoop([this] { return process_command(); }, kAfterFlightModel),
       jobsLoop([this] { return command_callback_handler(); }, kAfterFlightModel),
       menus(*this) {
-  controls = std::make_unique<XplaneAircraftControls>(defaultProfile, aircraftModel);
+  controls = std::make_unique<XplaneAircraftControls>(defaultProfile, aircraftModel, *this);
   loadAircraftProfiles(profilesFolder());
   XPLMScheduleFlightLoop(drainLoop.id, -1.0f, 0);
   // The debug command list opens here when "debug_command_window_open" is set.
@@ -87,13 +87,26 @@ void XPlanePlugin::showProfileErrorWindow(std::string const& text) {
   showWindow11<TextWindow>(profileErrorWindow, "Profile error message", text);
 }
 
-void XPlanePlugin::showAudioTroubleshootingWindow() { showWindow11<HelpWindow>(helpWindow); }
+void XPlanePlugin::showAudioTroubleshootingWindow() {
+  showWindow11<HelpWindow>(helpWindow, std::ref(recognizer), std::cref(speechEngine),
+                           HelpWindow::LastAnswer([this] { return lastResponse.get(); }));
+}
 
-void XPlanePlugin::showCustomCommandsWindow() { showWindow11<CustomCommandsWindow>(customCommandsWindow); }
+void XPlanePlugin::showCustomCommandsWindow() {
+  showWindow11<CustomCommandsWindow>(customCommandsWindow, std::ref<CustomCommandsStore>(*this));
+}
 
 void XPlanePlugin::showKeywordTutorialWindow() { showWindow11<KeywordTutorialWindow>(keywordTutorialWindow); }
 
-void XPlanePlugin::showDebugCommandsWindow() { showWindow11<WindowDebugCommands>(debugCommandsWindow); }
+void XPlanePlugin::showDebugCommandsWindow() {
+  showWindow11<WindowDebugCommands>(debugCommandsWindow, std::ref<CommandRunner>(*this));
+}
+
+bool XPlanePlugin::pushToTalkHeld() const { return listenCommand.isListening(); }
+
+bool XPlanePlugin::headsetShown() const { return !plugin_options || plugin_options->feedback_headset_enabled; }
+
+bool XPlanePlugin::textShown() const { return !plugin_options || plugin_options->feedback_text_enabled; }
 
 void XPlanePlugin::settingsChangeHappened() { refreshMenu(); }
 

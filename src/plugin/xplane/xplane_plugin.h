@@ -11,17 +11,18 @@
 #include "aircraft/aircraft_model.h"
 #include "aircraft/aircraft_profile.h"
 #include "plugin/aerolocution_plugin.h"
-#include "plugin/flight_loop_callback.h"
+#include "sim/flight_loop_callback.h"
 #include "plugin/xplane/aerolocution_menus.h"
 #include "plugin/xplane/aircraft_info.h"
 #include "plugin/xplane/listen_command.h"
 #include "plugin/xplane/plugin_datarefs.h"
 #include "ui/listen_ui.h"
+#include "ui/overlay_inputs.h"
 #include "ui/window11.h"
 #include "ui/window_opener.h"
 #include "update/update_check.h"
 
-class XPlanePlugin : public AerolocutionPlugin, PluginDatarefs {
+class XPlanePlugin : public AerolocutionPlugin, PluginDatarefs, public OverlayInputs {
  public:
   // Throws (a std::exception) when a service cannot be built; the members built so far are
   // released again and nothing stays registered with the host.
@@ -38,6 +39,10 @@ class XPlanePlugin : public AerolocutionPlugin, PluginDatarefs {
   void aircraftChangeHappened() override;
   void updateRecentSpeech(std::optional<std::string> const& request,
                           std::optional<std::string> const& response) override;
+
+  bool pushToTalkHeld() const override;
+  bool headsetShown() const override;
+  bool textShown() const override;
 
   // The Debug menu's "Reload aircraft profiles": loads the profile folder anew, then checks
   // the aircraft on the next frame.
@@ -57,7 +62,8 @@ class XPlanePlugin : public AerolocutionPlugin, PluginDatarefs {
   AircraftControls* getControlsForAircraft(AircraftModel const& model, std::string& errors);
   void loadAircraftProfiles(std::filesystem::path folder);
 
-  // Raises the window of the slot, or opens a new T from the arguments into it.
+  // Raises the window of the slot, or opens a new T from the arguments into it (references
+  // are passed as std::ref).
   template <class T, class... Args>
   void showWindow11(std::weak_ptr<Window11Base>& slot, Args... args) {
     openOrRaiseWindow<T>(slot, std::move(args)...);

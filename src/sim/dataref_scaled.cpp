@@ -1,4 +1,4 @@
-#include "plugin/dataref_scaled.h"
+#include "sim/dataref_scaled.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "plugin/commandref.h"
+#include "sim/commandref.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "host/headless_host.h"
-#include "plugin/commandable.h"
-#include "plugin/dataref_errors.h"
+#include "sim/commandable.h"
+#include "sim/dataref_errors.h"
 
 using aerolocution::host::HeadlessHost;
 

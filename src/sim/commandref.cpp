@@ -1,4 +1,4 @@
-#include "plugin/commandref.h"
+#include "sim/commandref.h"
 
 #include <utility>
 

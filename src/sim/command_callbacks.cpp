@@ -1,4 +1,4 @@
-#include "plugin/command_callbacks.h"
+#include "sim/command_callbacks.h"
 
 #include <iterator>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "plugin/atomic_file.h"
+#include "sim/atomic_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "plugin/dataref.h"
+#include "sim/dataref.h"
 
 std::pair<std::string, int> splitDRNameIfArray(std::string const& name) {
   auto const open = name.find('[');

@@ -1,6 +1,6 @@
-#include "plugin/dataref_float_convertable.h"
+#include "sim/dataref_float_convertable.h"
 
-#include "plugin/dataref.h"
+#include "sim/dataref.h"
 
 namespace {
 constexpr int number_types = xplmType_Int | xplmType_Float | xplmType_FloatArray | xplmType_IntArray;

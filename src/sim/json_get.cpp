@@ -1,4 +1,4 @@
-#include "plugin/json_get.h"
+#include "sim/json_get.h"
 
 #include <cfloat>
 #include <cmath>

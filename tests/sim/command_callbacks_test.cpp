@@ -1,4 +1,4 @@
-#include "plugin/command_callbacks.h"
+#include "sim/command_callbacks.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "plugin/dataref.h"
-#include "plugin/dataref_or_element.h"
+#include "sim/dataref.h"
+#include "sim/dataref_or_element.h"
 
 class DatarefScaled {
  public:

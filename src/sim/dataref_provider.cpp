@@ -1,4 +1,4 @@
-#include "plugin/dataref_provider.h"
+#include "sim/dataref_provider.h"
 
 #include <algorithm>
 #include <cstring>

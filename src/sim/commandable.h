@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "plugin/commandref.h"
+#include "sim/commandref.h"
 #include "xplm/XPLMDataAccess.h"
 
 class Commandable {

@@ -1,11 +1,11 @@
-#include "plugin/commandable.h"
+#include "sim/commandable.h"
 
 #include <cctype>
 #include <charconv>
 #include <string_view>
 #include <system_error>
 
-#include "plugin/dataref.h"
+#include "sim/dataref.h"
 
 namespace {
 constexpr int number_types = xplmType_Int | xplmType_Float | xplmType_FloatArray | xplmType_IntArray;

@@ -1,4 +1,4 @@
-#include "plugin/flight_loop_callback.h"
+#include "sim/flight_loop_callback.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "host/headless_host.h"
-#include "plugin/command_callbacks.h"
+#include "sim/command_callbacks.h"
 
 using aerolocution::host::HeadlessHost;
 using ::testing::ElementsAre;

@@ -1,4 +1,4 @@
-#include "plugin/dataref.h"
+#include "sim/dataref.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "host/headless_host.h"
-#include "plugin/dataref_float_convertable.h"
-#include "plugin/dataref_or_element.h"
-#include "plugin/dataref_scaled.h"
+#include "sim/dataref_float_convertable.h"
+#include "sim/dataref_or_element.h"
+#include "sim/dataref_scaled.h"
 
 using aerolocution::host::HeadlessHost;
 using ::testing::ElementsAre;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "host/headless_host.h"
-#include "plugin/dataref_provider.h"
+#include "sim/dataref_provider.h"
 
 namespace {
 

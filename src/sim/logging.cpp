@@ -1,4 +1,4 @@
-#include "plugin/logging.h"
+#include "sim/logging.h"
 
 #include "xplm/XPLMUtilities.h"
 

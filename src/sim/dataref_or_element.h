@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "plugin/dataref.h"
+#include "sim/dataref.h"
 
 // T is int, bool (an int or int-array dataref, nonzero is true) or float.
 template <class T>

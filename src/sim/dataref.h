@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "plugin/dataref_errors.h"
+#include "sim/dataref_errors.h"
 #include "xplm/XPLMDataAccess.h"
 
 // Splits "name[3]" into ("name", 3) and "name" into ("name", -1). Index text without

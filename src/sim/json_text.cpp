@@ -1,4 +1,4 @@
-#include "plugin/json_text.h"
+#include "sim/json_text.h"
 
 #include <charconv>
 #include <cmath>
