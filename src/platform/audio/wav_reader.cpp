@@ -60,6 +60,12 @@ sf_count_t declaredDataBytes(SNDFILE* file) {
   return found.datalen;
 }
 
+// Only RIFF/WAVE files go to libsndfile: it would also try its other formats' parsers
+// (MPEG, FLAC, Ogg, ...) on whatever it is given.
+bool startsAsWav(std::string_view head) {
+  return head.size() >= 12 && (head.starts_with("RIFF") || head.starts_with("RIFX")) && head.substr(8, 4) == "WAVE";
+}
+
 WavReading readOpened(SNDFILE* opened, const SF_INFO& info) {
   const SndfileHandle file(opened);
   if (!file) return failure(WavProblem::NotWav);
@@ -132,6 +138,12 @@ sf_count_t memoryTell(void* user) { return static_cast<MemoryFile*>(user)->posit
 WavReading readWavFile(const std::filesystem::path& path) {
   const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (descriptor < 0) return failure(WavProblem::CannotOpen);
+  char head[12];
+  const ssize_t headBytes = ::pread(descriptor, head, sizeof head, 0);
+  if (headBytes < 0 || !startsAsWav(std::string_view(head, static_cast<std::size_t>(headBytes)))) {
+    ::close(descriptor);
+    return failure(headBytes < 0 ? WavProblem::CannotOpen : WavProblem::NotWav);
+  }
   SF_INFO info{};
   WavReading reading = readOpened(sf_open_fd(descriptor, SFM_READ, &info, SF_FALSE), info);
   ::close(descriptor);
@@ -139,6 +151,7 @@ WavReading readWavFile(const std::filesystem::path& path) {
 }
 
 WavReading readWavBytes(std::string_view bytes) {
+  if (!startsAsWav(bytes)) return failure(WavProblem::NotWav);
   MemoryFile memory{bytes};
   SF_VIRTUAL_IO io{memoryLength, memorySeek, memoryRead, memoryWrite, memoryTell};
   SF_INFO info{};
