@@ -1,4 +1,4 @@
-// WAV reading by RIFF chunks: the samples of the data chunk whatever lies around it,
+// WAV reading by RIFF chunks: the samples of the data chunk whatever lies before it,
 // files that are no WAV refused, and a length limit checked before anything is read.
 #include "audio/wav_reader.h"
 
@@ -117,28 +117,54 @@ TEST(WavReader, NamesWhatIsWrongWithAFormatItCannotRead) {
   };
   const std::vector<Case> cases{
       {"8 bits, stereo, 44100", 1, 2, 44100, 8, "Input audio file has 8 bits per sample instead of 16"},
-      {"float", 3, 1, 16000, 32, "Input audio file has compression 32 bit float and not required PCM"},
+      {"float", 3, 1, 16000, 32, "Input audio file has 32 bits per sample instead of 16"},
+      {"16-bit float tag", 3, 1, 16000, 16, "Input audio file has compression 3 and not required PCM"},
+      {"extensible without its extension", 0xfffe, 1, 16000, 16,
+       "Input audio file has compression -2 and not required PCM"},
       {"stereo", 1, 2, 16000, 16, "Input audio file has 2 channels, expected single channel mono"},
       {"44100", 1, 1, 44100, 16, "Input audio file has sample rate 44100, but decoder expects 16000"},
   };
   for (const Case& c : cases) {
-    const std::uint16_t blockAlign = static_cast<std::uint16_t>(c.channels * c.bits / 8);
+    const auto blockAlign = static_cast<std::uint16_t>(c.channels * c.bits / 8);
     std::string bytes = "RIFF";
     put32(bytes, 36 + 8);
     bytes += "WAVEfmt ";
     put32(bytes, 16);
-    bytes += {static_cast<char>(c.format), 0, static_cast<char>(c.channels), 0};
+    put32(bytes, c.format | (std::uint32_t{c.channels} << 16));
     put32(bytes, c.rate);
     put32(bytes, c.rate * blockAlign);
-    bytes += {static_cast<char>(blockAlign), 0, static_cast<char>(c.bits), 0};
+    put32(bytes, blockAlign | (std::uint32_t{c.bits} << 16));
     bytes += "data";
     put32(bytes, 8);
     bytes += std::string(8, '\0');
-    if (c.format != 1) {  // non-PCM formats carry a fact chunk
-      bytes.insert(36, std::string("fact\x04\x00\x00\x00\x02\x00\x00\x00", 12));
-    }
     const audio::WavReading reading = audio::readWavBytes(bytes);
     EXPECT_EQ(reading.problem, audio::WavProblem::Format) << c.what;
     EXPECT_EQ(reading.reason, c.reason) << c.what;
   }
+}
+
+TEST(WavReader, ChunkSizesNeverLeadOutsideTheFileNorOnForever) {
+  const std::string fmt = headerFor(0).substr(12, 24);
+  const std::string samples("\x01\x00\x02\x00", 4);
+  auto riff = [](const std::string& chunks) {
+    std::string out = "RIFF";
+    put32(out, static_cast<std::uint32_t>(4 + chunks.size()));
+    return out + "WAVE" + chunks;
+  };
+  auto chunk = [](const char* id, std::uint32_t size, const std::string& body) {
+    std::string out = id;
+    put32(out, size);
+    return out + body;
+  };
+  // A chunk whose size runs past the end hides the data behind it.
+  EXPECT_EQ(audio::readWavBytes(riff(fmt + chunk("LIST", 0xffffffff, "INFO") + chunk("data", 4, samples))).problem,
+            audio::WavProblem::NotWav);
+  // Data before the format is no readable file.
+  EXPECT_EQ(audio::readWavBytes(riff(chunk("data", 4, samples) + fmt)).problem, audio::WavProblem::NotWav);
+  // Thousands of empty chunks are not walked.
+  std::string empties;
+  for (int i = 0; i < 1000; ++i) empties += chunk("junk", 0, "");
+  EXPECT_EQ(audio::readWavBytes(riff(fmt + empties + chunk("data", 4, samples))).problem, audio::WavProblem::NotWav);
+  EXPECT_EQ(audio::readWavBytes(riff(fmt + empties.substr(0, 8 * 100) + chunk("data", 4, samples))).samples,
+            (std::vector<std::int16_t>{1, 2}));
 }

@@ -74,9 +74,11 @@ TEST(LoadWav, MissingShortAndTruncatedFiles) {
   auto truncated = folder.file("truncated.wav", bytesOf(validHeader(36 + 100), 98));
   EXPECT_EQ(loadWav(truncated).error(), "Failed to read sample data from file " + truncated.string() + truncatedText);
 
-  // A RIFF size near the largest count is refused before anything that size is allocated.
+  // A size near the largest count is refused by the length limit, before anything that
+  // size is allocated.
   auto huge = folder.file("huge.wav", bytesOf(validHeader(0x7fffffff), 4));
-  EXPECT_EQ(loadWav(huge).error(), "Failed to read sample data from file " + huge.string() + truncatedText);
+  EXPECT_EQ(loadWav(huge).error(), "Failed to process file " + huge.string() +
+                                       ": Input audio file is longer than 60 seconds (67108 seconds)");
 }
 
 // The samples come from the data chunk: header fields that the chunks make unneeded

@@ -1,21 +1,31 @@
 #include "audio/wav_reader.h"
 
 #include <fcntl.h>
-#include <sndfile.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <cerrno>
 #include <cstring>
-#include <memory>
+#include <functional>
 
 namespace audio {
 namespace {
 
-struct CloseSndfile {
-  void operator()(SNDFILE* file) const { sf_close(file); }
-};
-using SndfileHandle = std::unique_ptr<SNDFILE, CloseSndfile>;
+// Reads up to n bytes at offset into out; returns how many it read.
+using ReadAt = std::function<std::size_t(std::uint64_t offset, unsigned char* out, std::size_t n)>;
+
+// Real files hold a format chunk, perhaps a fact or LIST chunk or two, then the data; a
+// file of thousands of empty chunks is an attack on the time spent walking them.
+constexpr int kMaxChunksBeforeData = 256;
+constexpr std::uint16_t kFormatPcm = 1;
+constexpr std::uint16_t kFormatExtensible = 0xfffe;
+
+std::uint16_t le16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
+std::uint32_t le32(const unsigned char* p) {
+  return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+         (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
 
 WavReading failure(WavProblem problem, std::string reason = {}) {
   WavReading reading;
@@ -24,139 +34,121 @@ WavReading failure(WavProblem problem, std::string reason = {}) {
   return reading;
 }
 
-int bitsOfPcm(int subtype) {
-  switch (subtype) {
-    case SF_FORMAT_PCM_S8:
-    case SF_FORMAT_PCM_U8:
-      return 8;
-    case SF_FORMAT_PCM_16:
-      return 16;
-    case SF_FORMAT_PCM_24:
-      return 24;
-    case SF_FORMAT_PCM_32:
-      return 32;
-    default:
-      return 0;
-  }
+struct Format {
+  std::uint16_t tag = 0;
+  std::int16_t channels = 0;
+  std::uint32_t rate = 0;
+  std::uint16_t bits = 0;
+};
+
+// The format chunk's fields; the extensible format names its real format in the first two
+// bytes of its sub-format.
+Format formatOf(const unsigned char* body, std::uint32_t size) {
+  Format format;
+  format.tag = le16(body);
+  format.channels = static_cast<std::int16_t>(le16(body + 2));
+  format.rate = le32(body + 4);
+  format.bits = le16(body + 14);
+  if (format.tag == kFormatExtensible && size >= 40) format.tag = le16(body + 24);
+  return format;
 }
 
-std::string subtypeName(int subtype) {
-  SF_FORMAT_INFO info{};
-  info.format = subtype;
-  if (sf_command(nullptr, SFC_GET_FORMAT_INFO, &info, sizeof info) != 0 || !info.name) return "unknown";
-  return info.name;
+// Why this format cannot be read, in the order a header is checked; empty when it can.
+std::string formatProblem(const Format& format) {
+  if (format.bits != 16)
+    return "Input audio file has " + std::to_string(format.bits) + " bits per sample instead of 16";
+  if (format.tag != kFormatPcm)
+    return "Input audio file has compression " + std::to_string(static_cast<std::int16_t>(format.tag)) +
+           " and not required PCM";
+  if (format.channels != 1)
+    return "Input audio file has " + std::to_string(format.channels) + " channels, expected single channel mono";
+  if (format.rate != static_cast<std::uint32_t>(kWavSampleRate))
+    return "Input audio file has sample rate " + std::to_string(format.rate) + ", but decoder expects " +
+           std::to_string(kWavSampleRate);
+  return {};
 }
 
-// The byte count the data chunk declares; libsndfile shortens its frame count to what the
-// file holds, so this is how a truncated file shows.
-sf_count_t declaredDataBytes(SNDFILE* file) {
-  SF_CHUNK_INFO wanted{};
-  std::memcpy(wanted.id, "data", 4);
-  wanted.id_size = 4;
-  SF_CHUNK_ITERATOR* chunk = sf_get_chunk_iterator(file, &wanted);
-  if (!chunk) return -1;
-  SF_CHUNK_INFO found{};
-  if (sf_get_chunk_size(chunk, &found) != SF_ERR_NO_ERROR) return -1;
-  return found.datalen;
-}
-
-// Only RIFF/WAVE files go to libsndfile: it would also try its other formats' parsers
-// (MPEG, FLAC, Ogg, ...) on whatever it is given.
-bool startsAsWav(std::string_view head) {
-  return head.size() >= 12 && (head.starts_with("RIFF") || head.starts_with("RIFX")) && head.substr(8, 4) == "WAVE";
-}
-
-WavReading readOpened(SNDFILE* opened, const SF_INFO& info) {
-  const SndfileHandle file(opened);
-  if (!file) return failure(WavProblem::NotWav);
-  const int major = info.format & SF_FORMAT_TYPEMASK;
-  if (major != SF_FORMAT_WAV && major != SF_FORMAT_WAVEX) return failure(WavProblem::NotWav);
-
-  const int subtype = info.format & SF_FORMAT_SUBMASK;
-  if (const int bits = bitsOfPcm(subtype); bits != 16) {
-    if (bits != 0)
-      return failure(WavProblem::Format,
-                     "Input audio file has " + std::to_string(bits) + " bits per sample instead of 16");
-    return failure(WavProblem::Format,
-                   "Input audio file has compression " + subtypeName(subtype) + " and not required PCM");
-  }
-  if (info.channels != 1)
-    return failure(WavProblem::Format, "Input audio file has " + std::to_string(info.channels) +
-                                           " channels, expected single channel mono");
-  if (info.samplerate != kWavSampleRate)
-    return failure(WavProblem::Format, "Input audio file has sample rate " + std::to_string(info.samplerate) +
-                                           ", but decoder expects " + std::to_string(kWavSampleRate));
-  constexpr sf_count_t kMaxSamples = static_cast<sf_count_t>(kWavMaxSeconds) * kWavSampleRate;
-  if (info.frames < 0 || info.frames > kMaxSamples)
-    return failure(WavProblem::Format, "Input audio file is longer than " + std::to_string(kWavMaxSeconds) +
-                                           " seconds (" + std::to_string(info.frames / kWavSampleRate) +
-                                           " seconds)");
-  if (declaredDataBytes(file.get()) / 2 > info.frames) return failure(WavProblem::Truncated);
-
+WavReading readSamples(const ReadAt& readAt, std::uint64_t offset, std::uint64_t count) {
   WavReading reading;
-  reading.samples.resize(static_cast<std::size_t>(info.frames));
-  if (sf_readf_short(file.get(), reading.samples.data(), info.frames) != info.frames)
-    return failure(WavProblem::Truncated);
+  std::vector<unsigned char> bytes(count * 2);
+  if (readAt(offset, bytes.data(), bytes.size()) != bytes.size()) return failure(WavProblem::Truncated);
+  reading.samples.resize(count);
+  for (std::size_t i = 0; i < count; ++i) reading.samples[i] = static_cast<std::int16_t>(le16(&bytes[2 * i]));
   return reading;
 }
 
-// libsndfile's virtual file over bytes in memory.
-struct MemoryFile {
-  std::string_view bytes;
-  sf_count_t position = 0;
-};
+// Walks the chunks from the one after the RIFF header up to the data chunk. All offsets
+// are 64-bit: no chunk size can make them wrap round.
+WavReading readWav(const ReadAt& readAt, std::uint64_t length) {
+  unsigned char head[12];
+  if (length < sizeof head || readAt(0, head, sizeof head) != sizeof head || std::memcmp(head, "RIFF", 4) != 0 ||
+      std::memcmp(head + 8, "WAVE", 4) != 0)
+    return failure(WavProblem::NotWav);
 
-sf_count_t memoryLength(void* user) { return static_cast<sf_count_t>(static_cast<MemoryFile*>(user)->bytes.size()); }
-
-sf_count_t memorySeek(sf_count_t offset, int whence, void* user) {
-  auto& file = *static_cast<MemoryFile*>(user);
-  const sf_count_t length = static_cast<sf_count_t>(file.bytes.size());
-  const sf_count_t base = whence == SEEK_CUR ? file.position : whence == SEEK_END ? length : 0;
-  // Offsets come from the file's own sizes: never let them overflow or leave the bytes.
-  if (offset > length || offset < -length) return -1;
-  const sf_count_t target = base + offset;
-  if (target < 0 || target > length) return -1;
-  file.position = target;
-  return target;
+  bool haveFormat = false;
+  Format format;
+  std::uint64_t offset = sizeof head;
+  for (int chunks = 0; chunks < kMaxChunksBeforeData && offset + 8 <= length; ++chunks) {
+    unsigned char header[8];
+    if (readAt(offset, header, sizeof header) != sizeof header) break;
+    const std::uint32_t size = le32(header + 4);
+    const std::uint64_t body = offset + 8;
+    if (std::memcmp(header, "fmt ", 4) == 0) {
+      unsigned char fields[40] = {};
+      const std::size_t wanted = std::min<std::size_t>(size, sizeof fields);
+      if (size < 16 || readAt(body, fields, wanted) != wanted) return failure(WavProblem::NotWav);
+      format = formatOf(fields, size);
+      haveFormat = true;
+    } else if (std::memcmp(header, "data", 4) == 0) {
+      if (!haveFormat) return failure(WavProblem::NotWav);
+      if (auto problem = formatProblem(format); !problem.empty()) return failure(WavProblem::Format, problem);
+      const std::uint64_t count = size / 2;
+      constexpr std::uint64_t kMaxSamples = std::uint64_t{kWavMaxSeconds} * kWavSampleRate;
+      if (count > kMaxSamples)
+        return failure(WavProblem::Format, "Input audio file is longer than " + std::to_string(kWavMaxSeconds) +
+                                               " seconds (" + std::to_string(count / kWavSampleRate) +
+                                               " seconds)");
+      if (body + count * 2 > length) return failure(WavProblem::Truncated);
+      return readSamples(readAt, body, count);
+    }
+    offset = body + size + (size & 1);  // chunks start at even offsets
+  }
+  return failure(WavProblem::NotWav);
 }
-
-sf_count_t memoryRead(void* out, sf_count_t count, void* user) {
-  auto& file = *static_cast<MemoryFile*>(user);
-  const sf_count_t available = static_cast<sf_count_t>(file.bytes.size()) - file.position;
-  const sf_count_t n = std::clamp<sf_count_t>(count, 0, available);
-  std::memcpy(out, file.bytes.data() + file.position, static_cast<std::size_t>(n));
-  file.position += n;
-  return n;
-}
-
-sf_count_t memoryWrite(const void*, sf_count_t, void*) { return 0; }
-
-sf_count_t memoryTell(void* user) { return static_cast<MemoryFile*>(user)->position; }
 
 }  // namespace
 
 WavReading readWavFile(const std::filesystem::path& path) {
   const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (descriptor < 0) return failure(WavProblem::CannotOpen);
-  char head[12];
-  const ssize_t headBytes = ::pread(descriptor, head, sizeof head, 0);
-  if (headBytes < 0 || !startsAsWav(std::string_view(head, static_cast<std::size_t>(headBytes)))) {
+  struct stat status {};
+  if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
     ::close(descriptor);
-    return failure(headBytes < 0 ? WavProblem::CannotOpen : WavProblem::NotWav);
+    return failure(WavProblem::CannotOpen);
   }
-  SF_INFO info{};
-  WavReading reading = readOpened(sf_open_fd(descriptor, SFM_READ, &info, SF_FALSE), info);
+  const ReadAt readAt = [descriptor](std::uint64_t offset, unsigned char* out, std::size_t n) {
+    std::size_t done = 0;
+    while (done < n) {
+      const ssize_t got = ::pread(descriptor, out + done, n - done, static_cast<off_t>(offset + done));
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) break;
+      done += static_cast<std::size_t>(got);
+    }
+    return done;
+  };
+  WavReading reading = readWav(readAt, static_cast<std::uint64_t>(status.st_size));
   ::close(descriptor);
   return reading;
 }
 
 WavReading readWavBytes(std::string_view bytes) {
-  if (!startsAsWav(bytes)) return failure(WavProblem::NotWav);
-  MemoryFile memory{bytes};
-  SF_VIRTUAL_IO io{memoryLength, memorySeek, memoryRead, memoryWrite, memoryTell};
-  SF_INFO info{};
-  SNDFILE* file = sf_open_virtual(&io, SFM_READ, &info, &memory);
-  return readOpened(file, info);
+  const ReadAt readAt = [bytes](std::uint64_t offset, unsigned char* out, std::size_t n) -> std::size_t {
+    if (offset >= bytes.size()) return 0;
+    const std::size_t count = std::min<std::size_t>(n, bytes.size() - offset);
+    std::memcpy(out, bytes.data() + offset, count);
+    return count;
+  };
+  return readWav(readAt, bytes.size());
 }
 
 }  // namespace audio

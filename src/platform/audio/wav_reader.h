@@ -1,6 +1,6 @@
-// Reading 16 kHz mono signed 16-bit WAV files by their RIFF chunks (through libsndfile):
-// chunks before or after the samples are skipped, the extensible format is accepted, and
-// audio longer than a limit is refused before any of it is read.
+// Reading 16 kHz mono signed 16-bit WAV files by their RIFF chunks: chunks before the
+// samples are skipped, the extensible format is accepted, and audio longer than a limit
+// is refused before any of it is read.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -18,7 +18,7 @@ inline constexpr std::size_t kWavMaxSeconds = 60;
 enum class WavProblem {
   None,
   CannotOpen,  // the file cannot be opened for reading
-  NotWav,      // no RIFF/WAVE file with a format and a data chunk
+  NotWav,      // no RIFF/WAVE file with a format chunk before a data chunk
   Format,      // a WAV file, but not what can be read; `reason` says why
   Truncated,   // the data chunk promises more samples than the file holds
 };
