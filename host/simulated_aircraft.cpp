@@ -561,7 +561,7 @@ void SimulatedAircraft::defineEngines() {
   for (auto [total, array] : {std::pair{"sim/cockpit2/engine/actuators/throttle_ratio_all", &throttle_},
                               {"sim/cockpit2/engine/actuators/mixture_ratio_all", &mixture_}}) {
     Dataref& d = ref(total);
-    d.on_write = [this, &d, array] {
+    d.on_write = [this, &d, array = array] {
       const float v = std::clamp(static_cast<float>(d.scalar), 0.0f, 1.0f);
       for (int i = 0; i < std::max(1, engines()); ++i) (*array)->floats[i] = v;
       publishEngineTotals();

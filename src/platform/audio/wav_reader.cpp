@@ -70,6 +70,7 @@ std::string formatProblem(const Format& format) {
 
 WavReading readSamples(const ReadAt& readAt, std::uint64_t offset, std::uint64_t count) {
   WavReading reading;
+  if (count == 0) return reading;
   std::vector<unsigned char> bytes(count * 2);
   if (readAt(offset, bytes.data(), bytes.size()) != bytes.size()) return failure(WavProblem::Truncated);
   reading.samples.resize(count);
@@ -143,7 +144,7 @@ WavReading readWavFile(const std::filesystem::path& path) {
 
 WavReading readWavBytes(std::string_view bytes) {
   const ReadAt readAt = [bytes](std::uint64_t offset, unsigned char* out, std::size_t n) -> std::size_t {
-    if (offset >= bytes.size()) return 0;
+    if (offset >= bytes.size() || n == 0) return 0;
     const std::size_t count = std::min<std::size_t>(n, bytes.size() - offset);
     std::memcpy(out, bytes.data() + offset, count);
     return count;

@@ -1,0 +1,1 @@
+aerolocution_add_fuzzer(aircraft_file LIBS aerolocution_aircraft aerolocution_host)
