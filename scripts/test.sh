@@ -2,7 +2,7 @@
 # Installs what is missing, builds and runs the whole test suite: once normally and
 # once under AddressSanitizer and UndefinedBehaviorSanitizer; then the speech tests, whose
 # recognition workers run on threads of their own, under ThreadSanitizer.
-#   scripts/test.sh           all three builds
+#   scripts/test.sh           all three builds, then every fuzz target for a few runs
 #   scripts/test.sh quick     the normal build only
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -30,4 +30,8 @@ if [[ "${1:-}" != quick ]]; then
   # The recognize program is not part of this build.
   ctest --test-dir "$root/build/thread/tests/speech" --exclude-regex '^host_program' \
     --output-on-failure --parallel "$(nproc)" --timeout 300
+fi
+if [[ "${1:-}" != quick ]]; then
+  echo "== fuzz targets (a fixed number of runs each)"
+  "$root/scripts/fuzz.sh" all
 fi
