@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs the whole test suite: once normally and
-# once under AddressSanitizer and UndefinedBehaviorSanitizer; then the speech tests, whose
-# recognition workers run on threads of their own, under ThreadSanitizer.
-#   scripts/test.sh           all three builds, then every fuzz target for a few runs
+# Installs what is missing, checks the include layers, builds and runs the whole test suite:
+# once normally and once under AddressSanitizer and UndefinedBehaviorSanitizer; then every
+# fuzz target for a few thousand inputs, and the speech tests, whose recognition workers run
+# on threads of their own, under ThreadSanitizer.
+#   scripts/test.sh           all three builds
 #   scripts/test.sh quick     the normal build only
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -24,14 +25,12 @@ for flavour in "${flavours[@]}"; do
   ctest --test-dir "$root/build/$flavour" --output-on-failure --parallel "$(nproc)" --timeout 300 "${retry[@]}"
 done
 if [[ "${1:-}" != quick ]]; then
+  echo "== fuzz targets (a short fixed number of runs each)"
+  "$root/scripts/fuzz.sh" all 2000
   echo "== thread build (speech tests)"
   "$root/scripts/build.sh" thread speech_tests
   echo "== thread tests (speech)"
   # The recognize program is not part of this build.
   ctest --test-dir "$root/build/thread/tests/speech" --exclude-regex '^host_program' \
     --output-on-failure --parallel "$(nproc)" --timeout 300
-fi
-if [[ "${1:-}" != quick ]]; then
-  echo "== fuzz targets (a fixed number of runs each)"
-  "$root/scripts/fuzz.sh" all
 fi

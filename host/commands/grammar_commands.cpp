@@ -5,6 +5,7 @@
 #include <iostream>
 #include <vector>
 
+#include "commands/distinct_commands.h"
 #include "grammar/parser.h"
 #include "host/commands/subcommands.h"
 
@@ -51,7 +52,7 @@ int runParseCommand(int argc, char** argv) {
   if (argc < 2) return usageError(kParseUsage);
   const Words words(argv + 1, argv + argc);
   const Parser parser({}, std::cerr);
-  for (const auto& command : parser.full_parser.match(words)) std::cout << command->to_string() << "\n";
+  for (const auto& command : distinctCommands(parser.full_parser.match(words))) std::cout << command->to_string() << "\n";
   return 0;
 }
 

@@ -31,9 +31,8 @@ ParserAviation::ParserAviation() {
       alt_thousand_hundred("alt_thousand_hundred"), alt_hundred("alt_hundred");
   alt_leading_one_two = (digit[times10] >> digit)[aPlusB];
   alt_leading_digits = zero_two_digit_number | alt_leading_one_two | digit_or_teens;
-  // Both parts may be missing, so an altitude can also be no word at all (0).
-  alt_thousand_hundred =
-      ((alt_leading_digits[times1000] >> thousandw | attr(0)) >> (digit[times100] >> hundredw | attr(0)))[aPlusB];
+  // At least one number word: a clipped "set altitude" must never become a target of 0.
+  alt_thousand_hundred = ((alt_leading_digits[times1000] >> thousandw) >> (digit[times100] >> hundredw | attr(0)))[aPlusB];
   alt_hundred = alt_leading_digits[times100] >> hundredw;
   altitude = (alt_thousand_hundred | alt_hundred) >> opt(lit("feet"));
 

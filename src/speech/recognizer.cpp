@@ -110,7 +110,10 @@ void Recognizer::processResults(ResultCallback const& onResult, CommandCallback 
       log << "No recognition result numbered " << wanted << " came in time." << std::endl;
   } else {
     while (std::optional<SpeechResult> result = speechResultQueue.get()) {
-      if (onResult) onResult(*result);
+      // A tentative decode can finish after the final one of its utterance: the words shown
+      // never go back to it.
+      bool const stale = !result->isFinal && result->sequence <= latestFinalResult.sequence;
+      if (onResult && !stale) onResult(*result);
       bool const isFinal = result->isFinal;
       keepResult(std::move(*result));
       if (isFinal && onCommand)

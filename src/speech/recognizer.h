@@ -25,7 +25,7 @@ struct RecognitionOutcome {
   double confidence = 0.0;
 };
 
-class Recognizer : private RecognizerProcessor {
+class Recognizer : protected RecognizerProcessor {
  public:
   using ResultCallback = std::function<void(SpeechResult const&)>;
   using CommandCallback = std::function<void(std::unique_ptr<Command const> const&)>;
@@ -49,8 +49,8 @@ class Recognizer : private RecognizerProcessor {
   std::uint64_t muteVAD(bool mute);
 
   // Without `waitFor`: takes every waiting result without waiting, calls `onResult` (when
-  // set) with each, then keeps it as the latest of its kind and calls `onCommand` for each
-  // command of a final result, in order. With `waitFor` = n: waits (within a time limit)
+  // set) with each but a tentative result older than the latest final one, then keeps it as
+  // the latest of its kind and calls `onCommand` for each command of a final result, in order. With `waitFor` = n: waits (within a time limit)
   // for the result numbered n, keeping each result taken and calling nothing. Then takes
   // the audio reports, keeping the last.
   void processResults(ResultCallback const& onResult, CommandCallback const& onCommand,

@@ -1,5 +1,6 @@
 #include "speech/recognizer_processor.h"
 
+#include "commands/distinct_commands.h"
 #include "grammar/parser.h"
 #include "sim/quoted_path.h"
 
@@ -158,7 +159,7 @@ void RecognizerProcessor::final_speech_worker_thread_proc() {
     result.confidence = static_cast<float>(hypothesis.confidence);
     result.sequence = input.sequence;
     result.samples = std::move(input.samples);
-    if (!result.words.empty()) result.commands = parser->full_parser.match(result.words);
+    if (!result.words.empty()) result.commands = distinctCommands(parser->full_parser.match(result.words));
     speechResultQueue.push(std::move(result));
   }
 }

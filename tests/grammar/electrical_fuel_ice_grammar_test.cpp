@@ -115,8 +115,9 @@ TEST(CabinAltitudePhrases, AltitudeInFeet) {
       {"cabin altitude one two thousand", {"CabinAltitude(12000)"}},
       {"cabin altitude eighty five hundred", {"CabinAltitude(8500)"}},
       {"set cabin altitude ninety nine thousand nine hundred", {"CabinAltitude(99900)"}},
-      {"cabin altitude", {"CabinAltitude(0)"}},
-      {"cabin altitude feet", {"CabinAltitude(0)"}},
+      // No number, no command: a clipped phrase never sets 0.
+      {"cabin altitude", {}},
+      {"cabin altitude feet", {}},
       {"cabin altitude five", {}},
       {"cabin altitude zero", {}},
       {"set cabin altitude to eight thousand", {}},

@@ -67,9 +67,9 @@ TEST(AutopilotPhrases, AutopilotAutothrottleAndFlightDirector) {
 }
 
 TEST(AutopilotPhrases, AModeWordAloneIsNotAMode) {
-  // "altitude" alone is no mode; at the root it is the altitude phrase without a number.
+  // "altitude" alone is no mode, and an altitude phrase without a number is no command.
   EXPECT_EQ(wholePhraseCommands(grammar().command_autopilot, "altitude"), Texts{});
-  EXPECT_EQ(rootCommands(grammar(), "altitude"), Texts{"SetAltitude(0)"});
+  EXPECT_EQ(rootCommands(grammar(), "altitude"), Texts{});
 }
 
 TEST(AudioPanelPhrases, VerbThenChannel) {

@@ -2,6 +2,7 @@
 // names: every command a phrase gives, in execution order.
 #include <gtest/gtest.h>
 
+#include "commands/distinct_commands.h"
 #include "systems_grammar_support.h"
 
 TEST(FlapsPhrases, BareNumbersGiveEveryReading) {
@@ -195,4 +196,20 @@ TEST(MechanicalSwitchNames, PropSyncAndYawDamper) {
   // A switch name with a state is a command of the shared switch phrases only.
   EXPECT_EQ(commandTexts(grammar().command_mechanical, "yaw damper on"), std::vector<std::string>{});
   EXPECT_EQ(rootCommandTexts("yaw damper on"), std::vector<std::string>{"SimpleSwitch(YawDamper->On)"});
+}
+
+TEST(RepeatedParses, AnUtteranceRunsEachDistinctCommandOnceInOrder) {
+  for (const PhraseCase& c : std::vector<PhraseCase>{
+           // Three parses of the same command: run and answered once.
+           {"flaps up all the way", {"FlapsAbs(Up)"}},
+           {"lower the flaps all the way", {"FlapsAbs(Down)"}},
+           // Different readings of one utterance all stay, in their order.
+           {"flaps zero", {"FlapsAbs(Up)", "SetFlapsFraction(0%)"}},
+           {"squawk zero seven zero", {"SetTransponder(70)", "SetTransponder(700)"}},
+       }) {
+    std::vector<std::string> texts;
+    for (const auto& command : distinctCommands(grammar().full_parser.match(wordsOf(c.phrase))))
+      texts.push_back(command->to_string());
+    EXPECT_EQ(texts, c.commands) << c.phrase;
+  }
 }

@@ -36,12 +36,15 @@ TEST(ValuePhrases, AltitudeAndDecisionHeight) {
       {"altitude flight level two four zero", {"SetAltitude(FL240)"}},
       {"flight level two four zero", {"SetAltitude(FL240)"}},
       {"set flight level two four zero", {}},
-      // Kept as it always was: an altitude phrase without a number sets 0.
-      {"set altitude", {"SetAltitude(0)"}},
+      // A value phrase without a number is no command: a clipped utterance never sets 0.
+      {"set altitude", {}},
+      {"select altitude", {}},
+      {"altitude feet", {}},
       {"set decision height two hundred", {"SetDH(200)"}},
       {"landing decision height two hundred", {"SetDH(200)"}},
       {"minimums five hundred feet", {"SetDH(500)"}},
-      {"decision height", {"SetDH(0)"}},
+      {"decision height", {}},
+      {"minimums", {}},
   });
 }
 

@@ -21,7 +21,7 @@ TEST(VocabularyJsgf, RuleDefinitions) {
            "<apu> = ([<the>] apu);\n",
            "<heading_hundreds> = (([(<one>|<two>|<three>)] <hundredw>) [<andw>]);\n",
            "<vhf_com_khz_tens> = [(<digit> [(<zero>|<five>)])];\n",
-           "<alt_thousand_hundred> = ([(<alt_leading_digits> <thousandw>)] [(<digit> <hundredw>)]);\n",
+           "<alt_thousand_hundred> = ((<alt_leading_digits> <thousandw>) [(<digit> <hundredw>)]);\n",
        }) {
     EXPECT_NE(document.find(std::string("\n") + line), std::string::npos) << line;
   }

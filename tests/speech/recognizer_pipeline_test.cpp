@@ -260,4 +260,36 @@ TEST(RecognizerAudioFailure, DeviceThatCannotBeOpenedFailsTheOpenAndLeavesNothin
   }
 }
 
+
+// A recognizer whose result queue the test fills itself, in any order.
+class QueuedResultsRecognizer : public Recognizer {
+ public:
+  using Recognizer::Recognizer;
+  void deliver(bool isFinal, std::uint64_t sequence, std::vector<std::string> words) {
+    SpeechResult result;
+    result.isFinal = isFinal;
+    result.sequence = sequence;
+    result.words = std::move(words);
+    speechResultQueue.push(std::move(result));
+  }
+};
+
+TEST(Recognizer, ATentativeResultOlderThanTheFinalOneIsNeverShown) {
+  QueuedResultsRecognizer recognizer(sharedLog());
+  recognizer.deliver(false, 3, {"flip"});
+  recognizer.deliver(true, 5, {"flip", "NAV1"});
+  recognizer.deliver(false, 4, {"throttle", "one"});  // decoded late, before the final's end
+  recognizer.deliver(false, 7, {"gear"});              // the next utterance
+  std::vector<std::string> shown;
+  recognizer.processResults(
+      [&](SpeechResult const& result) {
+        std::string text;
+        for (auto const& word : result.words) text += (text.empty() ? "" : " ") + word;
+        shown.push_back(text);
+      },
+      nullptr);
+  EXPECT_EQ(shown, (std::vector<std::string>{"flip", "flip NAV1", "gear"}));
+  EXPECT_EQ(recognizer.getLatestFinalSpokenWords(), "flip NAV1");
+}
+
 }  // namespace
