@@ -88,12 +88,13 @@ TEST(MachAndFlightLevels, Readings) {
 
 TEST(Altitudes, Readings) {
   expectReadings({
-      {RULE(altitude), "", {{0, 0}}},
-      {RULE(altitude), "feet", {{0, 1}, {0, 0}}},
-      {RULE(altitude), "five thousand five hundred", {{0, 0}, {5'000, 2}, {5'500, 4}}},
-      {RULE(altitude), "one hundred feet", {{0, 0}, {100, 3}, {100, 2}}},
-      {RULE(altitude), "thousand", {{0, 0}}},
-      {RULE(altitude), "hundred", {{0, 0}}},
+      // At least one number word: no words, or "feet" alone, is no altitude.
+      {RULE(altitude), "", {}},
+      {RULE(altitude), "feet", {}},
+      {RULE(altitude), "five thousand five hundred", {{5'000, 2}, {5'500, 4}}},
+      {RULE(altitude), "one hundred feet", {{100, 3}, {100, 2}}},
+      {RULE(altitude), "thousand", {}},
+      {RULE(altitude), "hundred", {}},
   });
   expectWhole({
       {RULE(altitude), "thirty five hundred", {3'500}},

@@ -97,9 +97,10 @@ TEST_F(RecognizerPipeline, FinalResultWithTwoParsesRunsBothCommandsInOrder) {
   std::vector<std::uint64_t> tentativeNumbers;
   bool finalSeen = false;
   // The drain never waits: call it frame after frame until the final result and the
-  // tentative result of the release (numbered one less, and maybe later) came.
-  auto const endSeen = [&] { return !tentativeNumbers.empty() && tentativeNumbers.back() == release - 1; };
-  while (!finalSeen || !endSeen()) {
+  // tentative result of the release (numbered one less, and maybe later) came; a tentative
+  // result taken after the final one is kept but not handed over.
+  auto const endTaken = [&] { return recognizer->getLatestTentativeResult().sequence == release - 1; };
+  while (!finalSeen || !endTaken()) {
     recognizer->processResults(
         [&](SpeechResult const& result) {
           if (result.isFinal) {
@@ -109,6 +110,7 @@ TEST_F(RecognizerPipeline, FinalResultWithTwoParsesRunsBothCommandsInOrder) {
             finalSeen = true;
           } else {
             EXPECT_TRUE(result.commands.empty());
+            EXPECT_FALSE(finalSeen) << "no tentative words after the final ones";
             tentativeNumbers.push_back(result.sequence);
           }
         },
