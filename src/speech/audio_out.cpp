@@ -58,6 +58,9 @@ bool AudioOut::play(std::vector<short> const& samples) {
     log << "AudioOut AudioQueueStart result OSStatus: " << status << std::endl;
     return false;
   }
+  // The device may have played everything and stopped between the enqueue and the start,
+  // and would then run with nothing to play: this stops it again.
+  enqueueAvailableAudio(nullptr);
   return true;
 }
 

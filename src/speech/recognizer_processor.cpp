@@ -66,7 +66,7 @@ bool RecognizerProcessor::openLocked(std::filesystem::path const& dataDir,
 
   // A phrase the recognizer could not say would fail the whole open: leave it out instead.
   CustomCommandRecords const usable = recordsInVocabulary(customCommands, referenceDictionary, log);
-  parser = std::make_unique<Parser>(usable);
+  parser = std::make_unique<Parser>(usable, log);
 
   SpeechDictionary grammarDictionary(log);
   if (!buildGrammarDictionary(grammarDictionary, usable)) return false;
@@ -87,9 +87,11 @@ bool RecognizerProcessor::buildGrammarDictionary(SpeechDictionary& dictionary,
 }
 
 bool RecognizerProcessor::reloadGrammar(std::filesystem::path const&, CustomCommandRecords const& customCommands) {
-  auto newParser = std::make_unique<Parser>(customCommands);
+  // The same records left out as at open: one unsayable phrase must not keep the old grammar.
+  CustomCommandRecords const usable = recordsInVocabulary(customCommands, referenceDictionary, log);
+  auto newParser = std::make_unique<Parser>(usable, log);
   SpeechDictionary grammarDictionary(log);
-  if (!buildGrammarDictionary(grammarDictionary, customCommands)) return false;
+  if (!buildGrammarDictionary(grammarDictionary, usable)) return false;
   std::string const jsgf = newParser->getJsgf();
 
   std::unique_lock audioLock(audioMutex);
