@@ -4,6 +4,7 @@
 // parser does not accept stops the build, so the picture never teaches a phrase that fails.
 #include <cstdio>
 #include <exception>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -40,7 +41,7 @@ bool parses(const Parser& parser, const std::string& phrase) {
 
 // Every phrase the reference shows that the grammar refuses, as "category: phrase".
 std::vector<std::string> refusedPhrases() {
-  const Parser parser({});
+  const Parser parser({}, std::cerr);
   std::vector<std::string> refused;
   for (const auto& category : aerolocution::tools::commandReference()) {
     for (const auto& pattern : category.patterns) {
