@@ -36,6 +36,14 @@ Command* CommandTable::get(XPLMCommandRef ref) {
 void CommandTable::record(CommandCallKind kind, const Command& command) {
   if (calls_.size() >= kMaxLoggedCalls) calls_.pop_front();
   calls_.push_back({kind, command.name, clock_.frame});
+  const char* verb = kind == CommandCallKind::Once ? "once  " : kind == CommandCallKind::Begin ? "begin " : "end   ";
+  if (call_log_.size() >= kMaxLoggedCalls) call_log_.pop_front();
+  call_log_.push_back({clock_.frame, verb + command.name});
+}
+
+void CommandTable::recordWrite(const std::string& dataref, const std::string& value) {
+  if (call_log_.size() >= kMaxLoggedCalls) call_log_.pop_front();
+  call_log_.push_back({clock_.frame, "write " + dataref + " = " + value});
 }
 
 // Before-handlers, then the simulator's own effect, then after-handlers; a handler that

@@ -23,6 +23,12 @@ struct CommandCall {
   long long frame;
 };
 
+// One entry of the call log: a command call or a plug-in's dataref write, in the order made.
+struct LoggedCall {
+  long long frame;
+  std::string what;  // "once  <name>", "begin <name>", "end   <name>", "write <dataref> = <value>"
+};
+
 struct CommandHandler {
   XPLMCommandCallback_f callback;
   int before;
@@ -69,7 +75,13 @@ class CommandTable {
   std::vector<std::string> removeHandlersOwnedBy(int owner);
 
   const std::deque<CommandCall>& calls() const { return calls_; }
-  void clearCalls() { calls_.clear(); }
+  void clearCalls() {
+    calls_.clear();
+    call_log_.clear();
+  }
+  // Command calls and dataref writes together, oldest first.
+  const std::deque<LoggedCall>& callLog() const { return call_log_; }
+  void recordWrite(const std::string& dataref, const std::string& value);
 
   bool refuse_create = false;  // test hook: XPLMCreateCommand returns null
 
@@ -83,6 +95,7 @@ class CommandTable {
   std::unordered_map<std::string, int> by_name_;
   std::vector<int> held_;
   std::deque<CommandCall> calls_;
+  std::deque<LoggedCall> call_log_;
 };
 
 }  // namespace aerolocution::host

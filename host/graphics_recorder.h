@@ -5,6 +5,7 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace aerolocution::host {
 
@@ -19,15 +20,16 @@ struct GraphicsRecorder {
   static constexpr int kBasicCharWidth = 8;
   static constexpr int kBasicCharHeight = 14;
   static constexpr int kProportionalCharWidth = 7;
-  static constexpr int kGlyphHeight = 10;  // height of a drawn character's block
   static constexpr size_t kMaxStrings = 10000;
 
   std::array<int, 7> state{};          // the last XPLMSetGraphicsState arguments
   int next_texture = 1;
   std::map<int, int> bound_textures;   // texture unit -> texture number
   std::deque<DrawnString> strings;     // newest last
+  std::vector<DrawnString> frame_text; // what the current frame drew, window titles too
 
   void recordString(DrawnString s) {
+    if (frame_text.size() < kMaxStrings) frame_text.push_back(s);
     if (strings.size() >= kMaxStrings) strings.pop_front();
     strings.push_back(std::move(s));
   }

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <thread>
 #include <utility>
-#include "offscreen_gl.h"
 
-#include <cmath>
+#include "offscreen_gl.h"
+#include "screenshot.h"
+#include "window_frame.h"
+#include "xplm/XPLMGraphics.h"
 
 namespace aerolocution::host {
 namespace {
@@ -398,17 +401,33 @@ std::vector<std::string> HeadlessHost::removeEverythingOf(int plugin_id) {
 }
 
 void HeadlessHost::drawWindows() {
-  if (makeGlCurrent()) {
+  const bool gl = makeGlCurrent();
+  if (gl) {
     OffscreenGl::shared()->beginFrame();
     OffscreenGl::shared()->clear();
   }
-  windows_.drawAll();
+  graphics_.frame_text.clear();
+  windows_.drawAll([&](const Window& w) {
+    if (w.params.decorateAsFloatingWindow != xplm_WindowDecorationRoundRectangle) return;
+    graphics_.frame_text.push_back({w.title, w.left + 6, w.top + 6, xplmFont_Proportional});
+    if (gl) drawWindowFrame(w.left, w.top, w.right, w.bottom, w.title);
+  });
   finishTopLevelCall();
 }
 
 bool HeadlessHost::makeGlCurrent() {
   OffscreenGl* gl = OffscreenGl::shared();
   return gl != nullptr && gl->makeCurrent();
+}
+
+bool HeadlessHost::saveScreenshot(const std::string& png_path, std::string& error) {
+  OffscreenGl* gl = OffscreenGl::shared();
+  if (gl == nullptr || !gl->makeCurrent()) {
+    error = "no OpenGL context to read the screen from";
+    return false;
+  }
+  if (!writeScreenshot(png_path, gl->width(), gl->height(), gl->topRowFirst(), error)) return false;
+  return writeScreenText(png_path + ".txt", graphics_.frame_text, error);
 }
 
 std::array<std::uint8_t, 4> HeadlessHost::pixel(int x, int y) {

@@ -74,6 +74,8 @@ class HeadlessHost {
   std::optional<CommandCounts> commandCounts(const std::string& name);
   const std::deque<CommandCall>& commandLog() const { return commands_.calls(); }
   void clearCommandLog() { commands_.clearCalls(); }
+  // Command calls and the plug-ins' dataref writes, in the order they were made.
+  const std::deque<LoggedCall>& callLog() const { return commands_.callLog(); }
   void defineCommand(const std::string& name, const std::string& description = "");
   void setCreateCommandFails(bool fails) { commands_.refuse_create = fails; }
 
@@ -142,6 +144,9 @@ class HeadlessHost {
   // The offscreen OpenGL context made current on this thread (the host does so before a
   // plug-in starts); false when none can be built.
   bool makeGlCurrent();
+  // Writes the screen as a PNG file and, beside it as <png_path>.txt, the text the last
+  // drawWindows drew (window titles too), one "x y text" line per string.
+  bool saveScreenshot(const std::string& png_path, std::string& error);
   // A screen pixel after drawing (x right, y up): red, green, blue, alpha.
   std::array<std::uint8_t, 4> pixel(int x, int y);
   // Input as the pilot gives it, delivered to one window's callbacks.

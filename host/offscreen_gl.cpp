@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 #include <GL/osmesa.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <mutex>
 
@@ -70,6 +71,15 @@ std::array<std::uint8_t, 4> OffscreenGl::pixel(int x, int y) const {
   const std::uint8_t* p = buffer_ + (static_cast<size_t>(y) * width_ + x) * 4;
   for (int i = 0; i < 4; ++i) rgba[static_cast<size_t>(i)] = p[i];
   return rgba;
+}
+
+std::vector<std::uint8_t> OffscreenGl::topRowFirst() const {
+  glFinish();
+  const size_t row = static_cast<size_t>(width_) * 4;
+  std::vector<std::uint8_t> rows(row * static_cast<size_t>(height_));
+  for (int y = 0; y < height_; ++y)
+    std::copy_n(buffer_ + static_cast<size_t>(height_ - 1 - y) * row, row, rows.data() + static_cast<size_t>(y) * row);
+  return rows;
 }
 
 }  // namespace aerolocution::host

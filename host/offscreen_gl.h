@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace aerolocution::host {
 
@@ -20,6 +21,8 @@ class OffscreenGl {
   void clear();
   // The colour at a screen pixel (x right, y up), red, green, blue, alpha.
   std::array<std::uint8_t, 4> pixel(int x, int y) const;
+  // The whole screen, RGBA, top row first (as image files keep it).
+  std::vector<std::uint8_t> topRowFirst() const;
 
   int width() const { return width_; }
   int height() const { return height_; }

@@ -1,6 +1,7 @@
 #include "run_script.h"
 
 #include "wav_samples.h"
+#include "window_steps.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -51,11 +52,21 @@ std::string formatFloat(double v) {
   return out.str();
 }
 
+// Whole numbers stay whole: 12345678 must not print as 1.234568e+07.
+std::string formatValue(int v) { return std::to_string(v); }
+std::string formatValue(float v) { return formatFloat(v); }
+
 template <class T>
 std::string formatList(const std::vector<T>& values) {
   std::string text = "[";
-  for (size_t i = 0; i < values.size(); ++i) text += (i ? ", " : "") + formatFloat(values[i]);
+  for (size_t i = 0; i < values.size(); ++i) text += (i ? ", " : "") + formatValue(values[i]);
   return text + "]";
+}
+
+// Integer datarefs and elements compare exactly; only float values get a tolerance.
+bool isIntegerValue(int types, int index) {
+  if (index >= 0) return (types & xplmType_IntArray) != 0 && (types & xplmType_FloatArray) == 0;
+  return (types & xplmType_Int) != 0;
 }
 
 }  // namespace
@@ -118,7 +129,10 @@ bool parseScript(std::istream& in, std::vector<ScriptStep>& steps, std::string& 
       step.value = unquote(trim(rest.substr(gap + 1)));
       step.kind = verb == "set" ? ScriptStep::Kind::Set : ScriptStep::Kind::Expect;
     } else {
-      return fail("unknown step \"" + verb + "\"");
+      bool window_step = false;
+      std::string why;
+      if (!parseWindowStep(verb, rest, step, why, window_step))
+        return fail(window_step ? why : "unknown step \"" + verb + "\"");
     }
     steps.push_back(step);
   }
@@ -130,7 +144,7 @@ std::string datarefText(HeadlessHost& host, const std::string& name, int index) 
   auto element = [&](const auto& values) -> std::string {
     if (index < 0) return formatList(values);
     if (index >= static_cast<int>(values.size())) return "(no element " + std::to_string(index) + ")";
-    return formatFloat(values[static_cast<size_t>(index)]);
+    return formatValue(values[static_cast<size_t>(index)]);
   };
   if (types == 0) return "(unknown)";
   if (index < 0 && (types & xplmType_Int)) return std::to_string(*host.readInt(name));
@@ -172,6 +186,11 @@ StepResult runStep(HeadlessHost& host, const ScriptStep& step) {
       if (!host.listen(samples).answered) return {false, "nothing was said back to \"" + step.target + "\""};
       return {};
     }
+    case Kind::Screenshot:
+    case Kind::Windows:
+    case Kind::Click:
+    case Kind::Key:
+      return runWindowStep(host, step);
     case Kind::Press:
       return host.pressCommand(step.target) ? StepResult{} : unknownCommand;
     case Kind::Release:
@@ -218,7 +237,11 @@ StepResult runStep(HeadlessHost& host, const ScriptStep& step) {
       double want = 0, got = 0;
       if (types & xplmType_Data)
         same = actual == "\"" + step.value + "\"";
-      else if (parseNumber(step.value, want) && parseNumber(actual, got))
+      else if (!parseNumber(step.value, want) || !parseNumber(actual, got))
+        same = false;
+      else if (isIntegerValue(types, step.index))
+        same = want == got;  // a frequency of 121505 is not 121500
+      else
         same = std::fabs(want - got) <= 1e-4 * std::max(1.0, std::fabs(want));
       if (same) return {};
       std::string where = step.target + (step.index >= 0 ? "[" + std::to_string(step.index) + "]" : "");

@@ -4,6 +4,14 @@
 
 namespace aerolocution::host {
 
+const char* WindowRegistry::missingCallback(const XPLMCreateWindow_t& params) {
+  if (params.drawWindowFunc == nullptr) return "draw";
+  if (params.handleKeyFunc == nullptr) return "key";
+  if (params.handleCursorFunc == nullptr) return "cursor";
+  if (params.handleMouseWheelFunc == nullptr) return "mouse-wheel";
+  return nullptr;
+}
+
 XPLMWindowID WindowRegistry::create(const XPLMCreateWindow_t& params, int owner) {
   const intptr_t id = next_id_++;
   Window& w = windows_[id];
@@ -88,11 +96,11 @@ std::vector<WindowState> WindowRegistry::list() const {
   std::vector<WindowState> states;
   for (const auto& [id, w] : windows_)
     states.push_back({reinterpret_cast<XPLMWindowID>(id), w.title, w.visible, w.left, w.top, w.right,
-                      w.bottom, w.params.decorateAsFloatingWindow, w.params.layer, focus_ == id});
+                      w.bottom, w.params.decorateAsFloatingWindow, w.params.layer, focus_ == id, w.positioning_mode, w.monitor});
   return states;
 }
 
-void WindowRegistry::drawAll() {
+void WindowRegistry::drawAll(const std::function<void(const Window&)>& before_each) {
   std::vector<intptr_t> ids;
   for (const auto& [id, w] : windows_)
     if (w.visible && w.params.drawWindowFunc) ids.push_back(id);
@@ -101,6 +109,7 @@ void WindowRegistry::drawAll() {
     if (it == windows_.end()) continue;
     const auto draw = it->second.params.drawWindowFunc;
     void* refcon = it->second.params.refcon;
+    if (before_each) before_each(it->second);
     PluginCallScope scope(context_, it->second.owner);
     draw(reinterpret_cast<XPLMWindowID>(id), refcon);
   }

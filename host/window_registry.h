@@ -2,6 +2,7 @@
 // tests can list them; drawing is recorded by the graphics state beside it.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -31,6 +32,8 @@ struct WindowState {
   int decoration;
   int layer;
   bool has_focus;
+  int positioning_mode;
+  int monitor;
 };
 
 class WindowRegistry {
@@ -39,6 +42,10 @@ class WindowRegistry {
   static constexpr int kScreenHeight = 1080;
 
   explicit WindowRegistry(PluginContext& context) : context_(context) {}
+
+  // The name of the first callback the simulator requires that the record leaves null (only
+  // the two click handlers may be left out); null when none is missing.
+  static const char* missingCallback(const XPLMCreateWindow_t& params);
 
   XPLMWindowID create(const XPLMCreateWindow_t& params, int owner);
   void destroy(XPLMWindowID id);
@@ -52,8 +59,8 @@ class WindowRegistry {
 
   std::vector<WindowState> list() const;
   // Calls the draw callback of every visible window (needs a current GL context for real
-  // drawing code).
-  void drawAll();
+  // drawing code), calling `before_each` with the window first.
+  void drawAll(const std::function<void(const Window&)>& before_each = {});
   // Input, delivered as the simulator does: to the window's callback, run as its owner.
   // Each returns what the callback returned, 0 when the window or callback is missing.
   int mouseClick(XPLMWindowID id, int x, int y, int status);

@@ -1,6 +1,10 @@
 // The data-access area of the plug-in interface.
 #include "xplm/XPLMDataAccess.h"
 
+#include <cstring>
+#include <sstream>
+#include <string>
+
 #include "headless_host.h"
 
 using aerolocution::host::DatarefTable;
@@ -8,6 +12,32 @@ using aerolocution::host::HeadlessHost;
 
 namespace {
 DatarefTable& table() { return HeadlessHost::current().datarefs(); }
+
+std::string number(double v) {
+  std::ostringstream out;
+  out.precision(7);
+  out << v;
+  return out.str();
+}
+
+template <class T>
+std::string elements(const T* values, int offset, int count) {
+  std::string text = "[" + std::to_string(offset) + "..] ";
+  for (int i = 0; values != nullptr && i < count; ++i) text += (i ? " " : "") + number(values[i]);
+  return text;
+}
+
+std::string bytesText(const void* value, int length) {
+  if (value == nullptr || length <= 0) return "";
+  const auto* text = static_cast<const char*>(value);
+  return std::string(text, strnlen(text, static_cast<size_t>(length)));
+}
+
+// A plug-in's write goes into the call log beside the command calls, so a script sees
+// their order; a write the host refuses is not logged.
+void logWrite(const aerolocution::host::Dataref& d, int type, const std::string& value) {
+  if (d.alive && d.writable && (d.types & type) != 0) HeadlessHost::current().commands().recordWrite(d.name, value);
+}
 }  // namespace
 
 XPLMDataRef XPLMFindDataRef(const char* inDataRefName) {
@@ -37,7 +67,10 @@ int XPLMGetDatai(XPLMDataRef inDataRef) {
 }
 
 void XPLMSetDatai(XPLMDataRef inDataRef, int inValue) {
-  if (auto* d = table().get(inDataRef)) table().setInt(*d, inValue);
+  auto* d = table().get(inDataRef);
+  if (d == nullptr) return;
+  logWrite(*d, xplmType_Int, std::to_string(inValue));
+  table().setInt(*d, inValue);
 }
 
 float XPLMGetDataf(XPLMDataRef inDataRef) {
@@ -46,7 +79,10 @@ float XPLMGetDataf(XPLMDataRef inDataRef) {
 }
 
 void XPLMSetDataf(XPLMDataRef inDataRef, float inValue) {
-  if (auto* d = table().get(inDataRef)) table().setFloat(*d, inValue);
+  auto* d = table().get(inDataRef);
+  if (d == nullptr) return;
+  logWrite(*d, xplmType_Float, number(inValue));
+  table().setFloat(*d, inValue);
 }
 
 double XPLMGetDatad(XPLMDataRef inDataRef) {
@@ -55,7 +91,10 @@ double XPLMGetDatad(XPLMDataRef inDataRef) {
 }
 
 void XPLMSetDatad(XPLMDataRef inDataRef, double inValue) {
-  if (auto* d = table().get(inDataRef)) table().setDouble(*d, inValue);
+  auto* d = table().get(inDataRef);
+  if (d == nullptr) return;
+  logWrite(*d, xplmType_Double, number(inValue));
+  table().setDouble(*d, inValue);
 }
 
 int XPLMGetDatavi(XPLMDataRef inDataRef, int* outValues, int inOffset, int inMax) {
@@ -64,7 +103,10 @@ int XPLMGetDatavi(XPLMDataRef inDataRef, int* outValues, int inOffset, int inMax
 }
 
 void XPLMSetDatavi(XPLMDataRef inDataRef, int* inValues, int inoffset, int inCount) {
-  if (auto* d = table().get(inDataRef)) table().setInts(*d, inValues, inoffset, inCount);
+  auto* d = table().get(inDataRef);
+  if (d == nullptr) return;
+  logWrite(*d, xplmType_IntArray, elements(inValues, inoffset, inCount));
+  table().setInts(*d, inValues, inoffset, inCount);
 }
 
 int XPLMGetDatavf(XPLMDataRef inDataRef, float* outValues, int inOffset, int inMax) {
@@ -73,7 +115,10 @@ int XPLMGetDatavf(XPLMDataRef inDataRef, float* outValues, int inOffset, int inM
 }
 
 void XPLMSetDatavf(XPLMDataRef inDataRef, float* inValues, int inoffset, int inCount) {
-  if (auto* d = table().get(inDataRef)) table().setFloats(*d, inValues, inoffset, inCount);
+  auto* d = table().get(inDataRef);
+  if (d == nullptr) return;
+  logWrite(*d, xplmType_FloatArray, elements(inValues, inoffset, inCount));
+  table().setFloats(*d, inValues, inoffset, inCount);
 }
 
 int XPLMGetDatab(XPLMDataRef inDataRef, void* outValue, int inOffset, int inMaxBytes) {
@@ -82,7 +127,10 @@ int XPLMGetDatab(XPLMDataRef inDataRef, void* outValue, int inOffset, int inMaxB
 }
 
 void XPLMSetDatab(XPLMDataRef inDataRef, void* inValue, int inOffset, int inLength) {
-  if (auto* d = table().get(inDataRef)) table().setBytes(*d, inValue, inOffset, inLength);
+  auto* d = table().get(inDataRef);
+  if (d == nullptr) return;
+  logWrite(*d, xplmType_Data, "\"" + bytesText(inValue, inLength) + "\"");
+  table().setBytes(*d, inValue, inOffset, inLength);
 }
 
 XPLMDataRef XPLMRegisterDataAccessor(const char* inDataName, XPLMDataTypeID inDataType, int inIsWritable,

@@ -1,6 +1,8 @@
 // The display area of the plug-in interface: windows are kept as records.
 #include "xplm/XPLMDisplay.h"
 
+#include <string>
+
 #include "headless_host.h"
 
 using aerolocution::host::HeadlessHost;
@@ -13,6 +15,11 @@ WindowRegistry& registry() { return HeadlessHost::current().windowRegistry(); }
 XPLMWindowID XPLMCreateWindowEx(XPLMCreateWindow_t* inParams) {
   if (inParams == nullptr) return nullptr;
   auto& host = HeadlessHost::current();
+  // The simulator calls every one of these without checking, so a window lacking one is refused.
+  if (const char* missing = WindowRegistry::missingCallback(*inParams)) {
+    host.debugString(("Headless host: window refused, it has no " + std::string(missing) + " callback\n").c_str());
+    return nullptr;
+  }
   return host.windowRegistry().create(*inParams, host.context().current());
 }
 

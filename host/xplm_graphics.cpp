@@ -1,7 +1,7 @@
 // The graphics area of the plug-in interface: state, textures and text are recorded, and
-// applied to the host's OpenGL context when one is current. Text is drawn as one solid
-// block per non-blank character (a fixed-width font: 7 px per character in the
-// proportional font, 8 in the others), so tests can find it in the pixels.
+// applied to the host's OpenGL context when one is current. Text is drawn with real glyphs
+// in fixed-width cells (7 px per character in the proportional font, 8 in the others), so a
+// string's measured width is where its drawing ends.
 #include "xplm/XPLMGraphics.h"
 
 #include <GL/gl.h>
@@ -9,10 +9,12 @@
 
 #include <cstring>
 
+#include "glyph_font.h"
 #include "headless_host.h"
 
 using aerolocution::host::GraphicsRecorder;
 using aerolocution::host::HeadlessHost;
+using aerolocution::host::drawGlyphs;
 
 namespace {
 GraphicsRecorder& recorder() { return HeadlessHost::current().graphics(); }
@@ -65,25 +67,7 @@ void XPLMDrawString(float* inColorRGB, int inXOffset, int inYOffset, const char*
   if (inChar == nullptr) return;
   recorder().recordString({inChar, inXOffset, inYOffset, inFontID});
   if (!glCurrent()) return;
-  const int width = charWidth(inFontID);
-  glDisable(GL_TEXTURE_2D);
-  if (inColorRGB != nullptr)
-    glColor3f(inColorRGB[0], inColorRGB[1], inColorRGB[2]);
-  else
-    glColor3f(1, 1, 1);
-  glBegin(GL_QUADS);
-  for (size_t i = 0; inChar[i] != '\0'; ++i) {
-    if (inChar[i] == ' ') continue;
-    const float left = static_cast<float>(inXOffset) + static_cast<float>(i * static_cast<size_t>(width));
-    const float right = left + static_cast<float>(width - 1);
-    const float bottom = static_cast<float>(inYOffset);
-    const float top = bottom + static_cast<float>(GraphicsRecorder::kGlyphHeight);
-    glVertex2f(left, bottom);
-    glVertex2f(right, bottom);
-    glVertex2f(right, top);
-    glVertex2f(left, top);
-  }
-  glEnd();
+  drawGlyphs(inChar, static_cast<float>(inXOffset), static_cast<float>(inYOffset), charWidth(inFontID), inColorRGB);
 }
 
 void XPLMGetFontDimensions(XPLMFontID inFontID, int* outCharWidth, int* outCharHeight, int* outDigitsOnly) {

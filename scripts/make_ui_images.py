@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the plug-in's pictures into data/: the overlay's headset icons and crossed-out
-microphone, and the plain pictures of the About and command-list windows. Run once; the
-PNG files are committed."""
+"""Draws the overlay's icons into data/: the headset in two colours and the crossed-out
+microphone. Run once; the PNG files are committed. The pictures of the About and "Commands"
+windows are drawn at build time by tools/ui_pictures."""
 import math
 import struct
 import sys
@@ -58,36 +58,12 @@ def crossed_microphone(x, y):
     return (230, 230, 230, 255) if microphone_shape(x, y) else (0, 0, 0, 0)
 
 
-def about_picture(x, y):
-    # A dark card with a blue band at the top and the headset on the left.
-    if y < 40:
-        return (22, 120, 181)
-    if 40 <= x - 20 < 64 * 2 and 0 <= y - 60 < 64 * 2 and headset_shape((x - 20) // 2, (y - 60) // 2):
-        return (230, 230, 230)
-    if 180 <= x <= 380 and any(abs(y - row) <= 3 for row in (80, 110, 140)):
-        return (113, 120, 128)
-    return (38, 50, 64)
-
-
-def command_list_picture(x, y):
-    # A table of commands: a header row and striped rows with a grey text bar in each.
-    row = y // 24
-    if row == 0:
-        return (22, 120, 181)
-    background = (38, 50, 64) if row % 2 else (71, 79, 89)
-    if 10 <= x <= 150 + (row * 37) % 100 and 9 <= y % 24 <= 14:
-        return (200, 200, 200)
-    return background
-
-
 def main():
     folder = Path(sys.argv[1] if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent / "data")
     folder.mkdir(exist_ok=True)
     write_png(folder / "headset_grey.png", 64, 64, icon(headset_shape, (170, 170, 170)), True)
     write_png(folder / "headset.png", 64, 64, icon(headset_shape, (60, 200, 90)), True)
     write_png(folder / "nomic.png", 64, 64, crossed_microphone, True)
-    write_png(folder / "about_dialog.png", 400, 200, about_picture, False)
-    write_png(folder / "command_list.png", 480, 360, command_list_picture, False)
 
 
 if __name__ == "__main__":

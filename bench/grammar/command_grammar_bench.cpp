@@ -22,8 +22,14 @@ Records customRecords(int count) {
   return records;
 }
 
+// Left-out records are logged; these records are all speakable, so nothing is written.
+std::ostream& discardedLog() {
+  static std::ostringstream log;
+  return log;
+}
+
 const Parser& grammar() {
-  static const Parser parser(customRecords(10));
+  static const Parser parser(customRecords(10), discardedLog());
   return parser;
 }
 
@@ -37,7 +43,7 @@ Words wordsOf(const std::string& phrase) {
 void BM_BuildParser(benchmark::State& state) {
   const Records records = customRecords(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    Parser parser(records);
+    Parser parser(records, discardedLog());
     benchmark::DoNotOptimize(&parser);
   }
 }
@@ -75,5 +81,36 @@ void BM_MatchLongCommand(benchmark::State& state) {
   matchRoot(state, "copilot set vertical speed target descend two thousand five hundred feet per minute", 1);
 }
 BENCHMARK(BM_MatchLongCommand)->Unit(benchmark::kMicrosecond);
+
+// Many custom commands: the parts that grow with their number.
+void BM_CustomCommandsBuild(benchmark::State& state) {
+  const Records records = customRecords(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    auto rule = createCustomCommandParser(records, discardedLog());
+    benchmark::DoNotOptimize(&rule);
+  }
+}
+BENCHMARK(BM_CustomCommandsBuild)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_CustomCommandsWriteJsgf(benchmark::State& state) {
+  const Parser parser(customRecords(static_cast<int>(state.range(0))), discardedLog());
+  for (auto _ : state) {
+    const std::string text = parser.getJsgf();
+    benchmark::DoNotOptimize(text.data());
+  }
+}
+BENCHMARK(BM_CustomCommandsWriteJsgf)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_CustomCommandsMatch(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  const Parser parser(customRecords(count), discardedLog());
+  const Words words = wordsOf("copilot CUSTOM PHRASE NUMBER " + std::to_string(count - 1));
+  for (auto _ : state) {
+    auto commands = parser.full_parser.match(words);
+    benchmark::DoNotOptimize(commands.data());
+    if (commands.size() != 1) state.SkipWithError("unexpected number of commands");
+  }
+}
+BENCHMARK(BM_CustomCommandsMatch)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

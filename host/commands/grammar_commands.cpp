@@ -40,7 +40,7 @@ int runJsgfCommand(int argc, char** argv) {
     return 0;
   }
   if (argc != 1) return usageError(kJsgfUsage);
-  std::cout << Parser({}).getJsgf();
+  std::cout << Parser({}, std::cerr).getJsgf();
   return 0;
 }
 
@@ -51,7 +51,7 @@ int runParseCommand(int argc, char** argv) {
   }
   if (argc < 2) return usageError(kParseUsage);
   const Words words(argv + 1, argv + argc);
-  const Parser parser({});
+  const Parser parser({}, std::cerr);
   for (const auto& command : distinctCommands(parser.full_parser.match(words))) std::cout << command->to_string() << "\n";
   return 0;
 }

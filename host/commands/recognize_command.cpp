@@ -120,7 +120,7 @@ int runRecognizeCommand(int argc, char** argv) {
     std::cerr << "aerolocution-host recognize: the recognizer did not open\n";
     return 1;
   }
-  Parser const parser(customCommands);
+  Parser const parser(customCommands, std::cerr);
   for (auto const& file : files) std::cout << recognizeFile(recognizer, parser, file, listen).dump() << std::endl;
   return 0;
 }

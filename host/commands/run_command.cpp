@@ -23,6 +23,7 @@ constexpr int kExitOk = 0;
 constexpr int kExitExpectationFailed = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitLeftRegistered = 3;
+constexpr int kExitFailedAndLeftRegistered = 4;
 
 const char* const kUsage =
     "usage: aerolocution-host run --plugin <file.xpl> [options]\n"
@@ -44,12 +45,21 @@ const char* const kUsage =
     "                           set|expect <dataref>[<index>] <value>\n"
     "                           speak <file.wav>         16 kHz mono, spoken with push-to-talk held;\n"
     "                                                    a relative path is taken from the script's folder\n"
+    "                           screenshot <file.png>    the screen, and the text drawn on it in <file.png>.txt\n"
+    "                           windows                  print every window's title, visibility and frame\n"
+    "                           click <title> <x> <y>    a click in the window's own coordinates\n"
+    "                           key <title> <text>       typed into the focused window; <enter>, <tab>,\n"
+    "                                                    <backspace>, <escape> name those keys\n"
+    "                                                    (a title with spaces goes in double quotes)\n"
     "  --frames <n>           frames to run after the script (default 60 without a script, else 0)\n"
     "  --frame-period <s>     simulator seconds per frame (default 1/60)\n"
     "  --speaker <file.wav>   write everything the virtual speaker played\n"
     "\n"
+    "Integer datarefs are expected exactly, float ones within a relative 1e-4. The call log\n"
+    "lists the command calls and the plug-in's dataref writes in the order they were made.\n"
+    "\n"
     "exit status: 0 success, 1 an expectation failed, 2 usage or loading error, 3 the plug-in\n"
-    "left something registered after its stop.\n";
+    "left something registered after its stop, 4 both 1 and 3.\n";
 
 struct RunOptions {
   std::string plugin;
@@ -75,15 +85,6 @@ std::string rootFromPluginPath(const std::string& plugin) {
   const fs::path plugins = dir.parent_path();
   if (plugins.filename() != "plugins" || plugins.parent_path().filename() != "Resources") return "";
   return plugins.parent_path().parent_path().string();
-}
-
-const char* kindName(CommandCallKind kind) {
-  switch (kind) {
-    case CommandCallKind::Once: return "once ";
-    case CommandCallKind::Begin: return "begin";
-    case CommandCallKind::End: return "end  ";
-  }
-  return "";
 }
 
 }  // namespace
@@ -161,6 +162,7 @@ int runSubcommand(int argc, char** argv) {
   std::vector<std::string> failure_lines;
   for (const auto& step : steps) {
     const StepResult result = runStep(host, step);
+    if (!result.output.empty()) std::printf("== windows at line %d\n%s", step.line, result.output.c_str());
     if (!result.ok) {
       ++failures;
       failure_lines.push_back("line " + std::to_string(step.line) + ": " + result.message);
@@ -176,9 +178,8 @@ int runSubcommand(int argc, char** argv) {
     for (auto& item : host.unloadPlugin(id)) leftovers.push_back(item);
 
   std::printf("== log\n%s", host.log().c_str());
-  std::printf("== command calls\n");
-  for (const auto& call : host.commandLog())
-    std::printf("frame %lld %s %s\n", call.frame, kindName(call.kind), call.name.c_str());
+  std::printf("== command calls and dataref writes\n");
+  for (const auto& call : host.callLog()) std::printf("frame %lld %s\n", call.frame, call.what.c_str());
   std::printf("== changed datarefs\n");
   for (const auto& [name, value] : after) {
     auto it = before.find(name);
@@ -194,7 +195,7 @@ int runSubcommand(int argc, char** argv) {
   std::printf("== result\n%lld frames, %.3f s; %zu steps, %d failed\n", host.clock().frame, host.clock().elapsed,
               steps.size(), failures);
   for (const auto& line : failure_lines) std::printf("FAILED %s\n", line.c_str());
-  if (failures) return kExitExpectationFailed;
+  if (failures) return leftovers.empty() ? kExitExpectationFailed : kExitFailedAndLeftRegistered;
   return leftovers.empty() ? kExitOk : kExitLeftRegistered;
 }
 

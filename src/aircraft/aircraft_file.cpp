@@ -1,10 +1,12 @@
 #include "aircraft/aircraft_file.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
 #include <iostream>
 #include <optional>
+#include <set>
 #include <utility>
 
 #include "aircraft/line_reader.h"
@@ -50,13 +52,17 @@ std::optional<std::string_view> lookUp(const AircraftFile::Properties& propertie
   return entry->second;
 }
 
-// Attached objects must name a file inside the aircraft's folder.
-bool staysInsideFolder(const std::filesystem::path& relative) {
-  if (relative.empty() || relative.has_root_path()) return false;
-  for (const auto& part : relative) {
-    if (part == "..") return false;
-  }
-  return true;
+// The path with every symbolic link, "." and ".." resolved, as far as it exists; empty
+// when it cannot be resolved.
+std::filesystem::path resolved(const std::filesystem::path& path) {
+  std::error_code error;
+  auto result = std::filesystem::weakly_canonical(path, error);
+  return error ? std::filesystem::path() : result;
+}
+
+bool isInside(const std::filesystem::path& path, const std::filesystem::path& folder) {
+  auto [inFolder, inPath] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
+  return inFolder == folder.end() && inPath != path.end();
 }
 
 }  // namespace
@@ -103,8 +109,7 @@ bool AircraftFile::parse(const std::filesystem::path& path) {
     std::cerr << "ACF file has invalid format in properties tree" << std::endl;
     return false;
   }
-  objectFiles.insert(objectFiles.begin(),
-                     path.parent_path() / (path.stem().string() + "_cockpit.obj"));
+  objectFiles.insert(objectFiles.begin(), cockpitObjectPath());
   return true;
 }
 
@@ -146,25 +151,40 @@ bool AircraftFile::extractObjsFromProperties(const Properties& properties) {
   if (!count) return false;
 
   const auto objectsFolder = acfPath.parent_path() / "objects";
+  // Symbolic links are followed before the check, so neither a link nor ".." can lead out.
+  const auto aircraftFolder = resolved(acfPath.parent_path());
+  std::set<std::filesystem::path> seen{resolved(cockpitObjectPath())};
   for (std::int32_t index = 0; index < *count; ++index) {
     auto entry = properties.find("_obja/" + std::to_string(index) + "/_v10_att_file_stl");
     if (entry == properties.end()) return false;
 
     const std::filesystem::path relative(entry->second);
-    if (!staysInsideFolder(relative)) {
+    auto objectPath = objectsFolder / relative;
+    const auto real = resolved(objectPath);
+    if (relative.empty() || relative.has_root_path() || aircraftFolder.empty() ||
+        !isInside(real, aircraftFolder)) {
       std::cerr << "Refused attached object " << quotedPath(relative)
                 << ": its path leaves the aircraft folder" << std::endl;
       continue;
     }
-    auto objectPath = objectsFolder / relative;
     // A missing file stays listed (reading it then fails); a folder, pipe or device is refused.
     std::error_code error;
-    auto status = std::filesystem::status(objectPath, error);
+    auto status = std::filesystem::status(real, error);
     if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
       std::cerr << "Refused attached object " << quotedPath(relative) << ": not a regular file" << std::endl;
       continue;
     }
+    if (!seen.insert(real).second) continue;  // each file is read once however often it is listed
+    if (objectFiles.size() >= maxObjectFiles) {
+      std::cerr << "The aircraft lists more than " << maxObjectFiles
+                << " attached objects; the rest are not read" << std::endl;
+      break;
+    }
     objectFiles.push_back(std::move(objectPath));
   }
   return true;
+}
+
+std::filesystem::path AircraftFile::cockpitObjectPath() const {
+  return acfPath.parent_path() / (acfPath.stem().string() + "_cockpit.obj");
 }

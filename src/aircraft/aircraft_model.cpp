@@ -19,12 +19,22 @@ CommandNameSet cockpitCommandSet(const std::vector<Object8File>& objects) {
 
 }  // namespace
 
-bool AircraftModel::parse(const std::filesystem::path& acfPath) {
+bool AircraftModel::parse(const std::filesystem::path& acfPath, std::uint64_t maxObjectBytes) {
   if (!file.parse(acfPath)) return false;
 
+  std::uint64_t budget = maxObjectBytes;
   for (const auto& objectPath : file.objectFiles) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(objectPath, error);
+    if (!error && size > budget) {
+      std::cerr << "The cockpit objects of this aircraft exceed " << maxObjectBytes << " bytes; "
+                << quotedPath(objectPath) << " and the objects after it are not read" << std::endl;
+      break;
+    }
+    const std::uint64_t allowed = budget;  // also caps a file that grows while it is read
+    if (!error) budget -= size;
     objects.emplace_back();
-    if (!objects.back().parse(objectPath)) {
+    if (!objects.back().parse(objectPath, allowed)) {
       std::cerr << "Error parsing object file " << quotedPath(objectPath) << std::endl;
       return false;
     }

@@ -1,6 +1,7 @@
 // What the plug-in knows of the loaded aircraft beyond its profile: its aircraft file, its
 // cockpit objects, and the avionics and controls its cockpit offers.
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <vector>
 
@@ -10,9 +11,12 @@
 
 class AircraftModel {
 public:
+  // Bytes of cockpit objects read per aircraft at most; objects past it are not read.
+  static constexpr std::uint64_t defaultMaxObjectBytes = 1024ull * 1024 * 1024;
+
   // Reads the aircraft file and every cockpit object file, then detects the avionics.
   // False when a file could not be read; the derived flags then all stay false.
-  bool parse(const std::filesystem::path& acfPath);
+  bool parse(const std::filesystem::path& acfPath, std::uint64_t maxObjectBytes = defaultMaxObjectBytes);
 
   AircraftFile file;
   std::vector<Object8File> objects;

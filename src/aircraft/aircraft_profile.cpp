@@ -1,12 +1,12 @@
 #include "aircraft/aircraft_profile.h"
 
 #include <nlohmann/json.hpp>
+#include <re2/re2.h>
 
 #include <exception>
 #include <fstream>
 #include <iomanip>
 #include <optional>
-#include <regex>
 #include <sstream>
 #include <system_error>
 
@@ -30,24 +30,28 @@ std::optional<std::string> readBytes(const std::filesystem::path& path, std::uin
   return bytes;
 }
 
-// The substring test comes first, so a filter with regular-expression characters still
-// matches its literal text.
-bool filterAccepts(const std::string& filter, const std::regex& expression,
-                   const std::string& text) {
-  return filter.empty() || text.find(filter) != std::string::npos ||
-         std::regex_search(text, expression);
+// RE2 runs in linear time with bounded stack, so a stranger's filter or a long aircraft
+// name can neither freeze nor crash the check. Latin-1 keeps matching byte for byte.
+RE2::Options filterOptions() {
+  RE2::Options options;
+  options.set_encoding(RE2::Options::EncodingLatin1);
+  options.set_log_errors(false);
+  return options;
 }
 
-bool compileFilter(const char* which, const std::string& filter, std::regex& expression,
-                   std::string& problem) {
-  try {
-    expression.assign(filter, std::regex::ECMAScript);
-    return true;
-  } catch (const std::regex_error& e) {
-    problem = std::string("its ") + which + " filter " + quoted(filter) +
-              " is not a valid regular expression (" + e.what() + ")";
-    return false;
-  }
+// The substring test comes first, so a filter with regular-expression characters still
+// matches its literal text.
+bool filterAccepts(const std::string& filter, const RE2& expression, const std::string& text) {
+  return filter.empty() || text.find(filter) != std::string::npos ||
+         RE2::PartialMatch(text, expression);
+}
+
+bool filterCompiles(const char* which, const std::string& filter, const RE2& expression,
+                    std::string& problem) {
+  if (expression.ok()) return true;
+  problem = std::string("its ") + which + " filter " + quoted(filter) +
+            " is not a valid regular expression (" + expression.error() + ")";
+  return false;
 }
 
 }  // namespace
@@ -66,6 +70,17 @@ AircraftProfile::AircraftProfile(std::ostream& log)
                      {}) {}
 
 bool AircraftProfile::load(const std::filesystem::path& path, std::string& error) {
+  try {
+    return loadFile(path, error);
+  } catch (const std::exception& e) {
+    // Running out of memory on one stranger's file must not stop the other profiles.
+    error = "Couldn't load " + path.string() + ": " + e.what() + "\n";
+    log << error;
+    return false;
+  }
+}
+
+bool AircraftProfile::loadFile(const std::filesystem::path& path, std::string& error) {
   log << "Starting load of profile at " << path.native() << "\n";
 
   std::error_code sizeError;
@@ -74,6 +89,13 @@ bool AircraftProfile::load(const std::filesystem::path& path, std::string& error
     // For example the file vanished after the folder was listed.
     error = "Couldn't read the size of " + quoted(path.string()) + ": " + sizeError.message() +
             "\n";
+    return false;
+  }
+  if (size > kMaxProfileFileBytes) {
+    error = "The profile file " + quoted(path.string()) + " is " + std::to_string(size) +
+            " bytes, more than the " + std::to_string(kMaxProfileFileBytes) +
+            " bytes a profile may have\n";
+    log << error;
     return false;
   }
   auto bytes = readBytes(path, size);
@@ -121,18 +143,27 @@ bool AircraftProfile::matches(const std::string& aircraftName,
 
 bool AircraftProfile::matches(const std::string& aircraftName, const std::string& aircraftAuthor,
                               std::string& errors) const {
+  try {
+    return filtersAccept(aircraftName, aircraftAuthor, errors);
+  } catch (const std::exception& e) {
+    log << "Profile " << quoted(name) << " does not match: " << e.what() << "\n";
+    return false;
+  }
+}
+
+bool AircraftProfile::filtersAccept(const std::string& aircraftName,
+                                    const std::string& aircraftAuthor,
+                                    std::string& errors) const {
   // Both filters are compiled before either is tested.
-  std::regex nameExpression;
-  std::regex authorExpression;
   std::string problem;
-  if (compileFilter("name", name_filter, nameExpression, problem) &&
-      compileFilter("author", author_filter, authorExpression, problem)) {
-    try {
+  {
+    const RE2 nameExpression(name_filter, filterOptions());
+    const RE2 authorExpression(author_filter, filterOptions());
+    if (filterCompiles("name", name_filter, nameExpression, problem) &&
+        filterCompiles("author", author_filter, authorExpression, problem)) {
       const bool nameMatches = filterAccepts(name_filter, nameExpression, aircraftName);
       const bool authorMatches = filterAccepts(author_filter, authorExpression, aircraftAuthor);
       return nameMatches && authorMatches;
-    } catch (const std::regex_error& e) {
-      problem = std::string("its filters could not be tested (") + e.what() + ")";
     }
   }
   const std::string message = "Profile " + quoted(name) + " does not match: " + problem + "\n";

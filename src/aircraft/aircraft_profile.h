@@ -2,6 +2,7 @@
 // aircraft's controls bind to simulator datarefs and commands. A profile made by the
 // constructor is the built-in default profile; load() turns it into one read from a file.
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <ostream>
@@ -21,13 +22,16 @@ class AircraftProfile {
   AircraftProfile(const AircraftProfile&) = delete;
   AircraftProfile& operator=(const AircraftProfile&) = delete;
 
+  // Profiles are a few kilobytes; anything this large is refused before it is read.
+  static constexpr std::uintmax_t kMaxProfileFileBytes = 4 * 1024 * 1024;
+
   // Reads, parses and validates one profile file. On failure `error` receives the report,
-  // except when the file cannot be opened or read, which leaves it as it was.
+  // except when the file cannot be opened or read, which leaves it as it was. Throws nothing.
   bool load(const std::filesystem::path& path, std::string& error);
 
   // True when both filters accept the aircraft (an empty filter accepts anything). A filter
   // that is not a valid regular expression makes the profile not match; the error is logged
-  // and, with `errors`, appended to it.
+  // and, with `errors`, appended to it. Throws nothing.
   bool matches(const std::string& aircraftName, const std::string& aircraftAuthor) const;
   bool matches(const std::string& aircraftName, const std::string& aircraftAuthor,
                std::string& errors) const;
@@ -132,6 +136,9 @@ class AircraftProfile {
   EngineProfile default_engine;  // used when the config has no "engine"
 
   const nlohmann::json* configMember(const std::string& key) const;
+  bool loadFile(const std::filesystem::path& path, std::string& error);
+  bool filtersAccept(const std::string& aircraftName, const std::string& aircraftAuthor,
+                     std::string& errors) const;
 };
 
 // The simulator's major version as the host reports it (11500 gives 11).

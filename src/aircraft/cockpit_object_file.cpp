@@ -46,8 +46,8 @@ constexpr std::array<ManipulatorForm, 25> kForms{{
 
 }  // namespace
 
-bool Object8File::parse(const std::filesystem::path& path) {
-  LineReader reader(path, maxFileSize, maxLineLength);
+bool Object8File::parse(const std::filesystem::path& path, std::uint64_t maxBytes) {
+  LineReader reader(path, std::min(maxBytes, maxFileSize), maxLineLength);
   std::string text;
   while (reader.getline(text)) {
     std::string_view line = trimLine(text);

@@ -14,8 +14,9 @@ public:
   static constexpr std::uint64_t maxFileSize = 1024ull * 1024 * 1024;
   static constexpr std::size_t maxLineLength = 64 * 1024;
 
-  // False only when the file cannot be opened or read; malformed lines are reported and skipped.
-  bool parse(const std::filesystem::path& path);
+  // False only when the file cannot be opened or read, or is larger than `maxBytes`;
+  // malformed lines are reported and skipped.
+  bool parse(const std::filesystem::path& path, std::uint64_t maxBytes = maxFileSize);
 
   // Reads one manipulator line: its first token and the options text after it.
   bool parseAttrManip(std::string_view token, std::string_view options);

@@ -9,6 +9,9 @@
 #include "commands/enumerations.h"
 
 struct FlapsProfile {
+  // No aircraft has more flap settings than this; tables and detent counts are held to it.
+  static constexpr int kMaxSettings = 40;
+
   // Degrees per detent, flaps up first; absent means the aircraft's own flap table.
   std::optional<std::vector<int>> settings;
   std::optional<flaps_readback_type> response;

@@ -21,17 +21,25 @@ FlapsSystem::FlapsSystem(FlapsProfile const& profile)
       flapsDown("sim/flight_controls/flaps_down"),
       settings(profile.getFlapsSettings()),
       readbackType(profile.response.value_or(flaps_readback_type::Relative)) {
-  xplog_debug << "Flaps system has " << detents.get() + 1 << " settings.\n";
+  xplog_debug << "Flaps system has " << detentCount() + 1 << " settings.\n";
+}
+
+int FlapsSystem::detentCount() const {
+  // A simulator reporting a billion detents must not make one command press a billion times.
+  return std::clamp(detents.get(), 0, FlapsProfile::kMaxSettings - 1);
 }
 
 int FlapsSystem::getSetting() const {
-  return static_cast<int>(std::lrintf(flapRatio.get() * static_cast<float>(detents.get())));
+  float ratio = flapRatio.get();
+  if (!(ratio > 0.0f)) ratio = 0.0f;  // also not a number
+  if (ratio > 1.0f) ratio = 1.0f;
+  return static_cast<int>(std::lrintf(ratio * static_cast<float>(detentCount())));
 }
 
 std::vector<int> FlapsSystem::getSettings() const {
   if (settings) return *settings;
   std::vector<float> angles = flapAngles.get();
-  while (!angles.empty() && static_cast<long>(angles.size()) > static_cast<long>(detents.get()) + 1) angles.pop_back();
+  while (!angles.empty() && static_cast<long>(angles.size()) > static_cast<long>(detentCount()) + 1) angles.pop_back();
   std::vector<int> table;
   table.reserve(angles.size());
   for (float angle : angles) table.push_back(static_cast<int>(std::lrintf(angle)));
@@ -54,6 +62,7 @@ int FlapsSystem::degreesFromSetting(int notch) const {
 }
 
 void FlapsSystem::setSetting(int notch) {
+  notch = std::clamp(notch, 0, detentCount());
   int const current = getSetting();
   if (current < notch) press(flapsDown, notch - current);
   if (current > notch) press(flapsUp, current - notch);
@@ -67,7 +76,7 @@ void FlapsSystem::setIncrement(up_down_t direction) {
 }
 
 void FlapsSystem::setFull(up_down_t direction) {
-  if (direction == up_down_t::Down) press(flapsDown, detents.get() + 2 - getSetting());
+  if (direction == up_down_t::Down) press(flapsDown, detentCount() + 2 - getSetting());
   if (direction == up_down_t::Up) press(flapsUp, getSetting());
 }
 

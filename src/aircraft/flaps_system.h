@@ -14,6 +14,8 @@ class FlapsSystem {
  public:
   explicit FlapsSystem(FlapsProfile const& profile);
 
+  // The simulator's detent count, held to what an aircraft can have.
+  int detentCount() const;
   // The nearest notch: 0 is flaps up, the detent count fully down.
   int getSetting() const;
   // Degrees per notch from flaps up; not padded when shorter than the settings.
@@ -23,6 +25,7 @@ class FlapsSystem {
   // The angle of a notch; a notch outside the table gives its nearest entry, an empty
   // table 0.
   int degreesFromSetting(int notch) const;
+  // A notch past either end goes to that end.
   void setSetting(int notch);
   void setDegrees(int degrees);
   void setIncrement(up_down_t direction);

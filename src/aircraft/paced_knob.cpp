@@ -35,7 +35,7 @@ ScalarAdjustment::ScalarAdjustment(ScalarControlProfile::Adjustment const& adjus
     : up(adjustment.up), down(adjustment.down), step(adjustment.step) {}
 
 int ScalarAdjustment::tune(int current, int target, TuningType tuning, float frameTime,
-                           bool& acted) const {
+                           bool& acted, int& clicksMade) const {
   int const from = current / step;
   int const to = target / step;
   int steps = to - from;
@@ -54,6 +54,7 @@ int ScalarAdjustment::tune(int current, int target, TuningType tuning, float fra
                 << "\n";
     Commandref const& knob = steps > 0 ? up : down;
     for (int i = 0; i < clicks; ++i) XPLMCommandOnce(knob.ref);
+    clicksMade += clicks;
     // Also when no click fell in this frame: a finer knob must not act meanwhile.
     acted = true;
   } else {

@@ -23,8 +23,10 @@ class ScalarAdjustment {
   explicit ScalarAdjustment(ScalarControlProfile::Adjustment const& adjustment);
 
   // Clicks this knob toward `target` (when its step has anything to do there, which sets
-  // `acted`) and returns the value as if every click still needed had been made.
-  int tune(int current, int target, TuningType tuning, float frameTime, bool& acted) const;
+  // `acted` and adds the clicks made to `clicks`) and returns the value as if every click
+  // still needed had been made.
+  int tune(int current, int target, TuningType tuning, float frameTime, bool& acted,
+           int& clicks) const;
 
   Commandref up;
   Commandref down;

@@ -4,6 +4,28 @@
 
 #include "sim/quoted_path.h"
 
+namespace {
+
+// One file on its own: whatever goes wrong with it, the other files still load.
+void loadOneProfile(const std::filesystem::path& path, std::ostream& log, std::string& errors,
+                    std::vector<std::unique_ptr<AircraftProfile>>& profiles) {
+  std::string loadError;
+  try {
+    auto profile = std::make_unique<AircraftProfile>(log);
+    if (profile->load(path, loadError)) {
+      log << "Loaded aircraft profile \"" << profile->name << "\"\n";
+      profiles.push_back(std::move(profile));
+      return;
+    }
+  } catch (const std::exception& e) {
+    loadError += std::string(e.what()) + "\n";
+  }
+  errors += "Failed to load profile from file " + quotedPath(path) + ":\n" + loadError;
+  log << "Failed to load aircraft profile from file " << quotedPath(path) << "\nContinuing...\n";
+}
+
+}  // namespace
+
 std::vector<std::unique_ptr<AircraftProfile>> loadAircraftProfiles(
     const std::filesystem::path& folder, std::ostream& log, std::string& errors) {
   std::vector<std::unique_ptr<AircraftProfile>> profiles;
@@ -15,15 +37,7 @@ std::vector<std::unique_ptr<AircraftProfile>> loadAircraftProfiles(
     std::error_code statusError;
     if (path.extension() != ".json" || !entries->is_regular_file(statusError)) continue;
 
-    auto profile = std::make_unique<AircraftProfile>(log);
-    std::string loadError;
-    if (profile->load(path, loadError)) {
-      log << "Loaded aircraft profile \"" << profile->name << "\"\n";
-      profiles.push_back(std::move(profile));
-    } else {
-      errors += "Failed to load profile from file " + quotedPath(path) + ":\n" + loadError;
-      log << "Failed to load aircraft profile from file " << quotedPath(path) << "\nContinuing...\n";
-    }
+    loadOneProfile(path, log, errors, profiles);
   }
   if (error) log << "Couldn't list all aircraft profiles in " << quotedPath(folder) << ": " << error.message() << "\n";
   return profiles;

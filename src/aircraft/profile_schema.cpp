@@ -1,7 +1,8 @@
 #include "aircraft/profile_schema.h"
 
 // "step" and "value_step" are held to 1 and above (and to the int range): a knob whose click
-// counts as 0 or less could never bring its value to the target.
+// counts as 0 or less could never bring its value to the target. Flap tables hold at most
+// FlapsProfile::kMaxSettings entries, and an engine "timeout" is seconds from 0 to an hour.
 const char* const aircraft_profile_schema = R"schema({
   "$schema": "http://json-schema.org/draft-06/schema#",
   "description": "schema for an Aerolocution v3.1.x aircraft profile",
@@ -411,7 +412,9 @@ const char* const aircraft_profile_schema = R"schema({
           "type": "number"
         },
         "timeout": {
-          "type": "number"
+          "type": "number",
+          "minimum": 0,
+          "maximum": 3600
         },
         "startup_commands": {
           "$ref": "#/definitions/command_array_or_single"
@@ -436,6 +439,7 @@ const char* const aircraft_profile_schema = R"schema({
         "settings": {
           "title": "Degree settings for the flap detents (array), one entry per detent",
           "type": "array",
+          "maxItems": 40,
           "items": {
             "type": "integer",
             "minimum": 0,

@@ -26,7 +26,9 @@ ScalarControlProfile::ScalarControlProfile(std::string value, int value_step,
 ScalarControlProfile ScalarControlProfile::fromJson(const nlohmann::json& value) {
   ScalarControlProfile profile;
   profile.value = profileString(profileMember(value, "value"));
-  profile.value_step = profileInteger(profileMember(value, "value_step"));
+  // Without a "value_step" the value is used unscaled; 0 would read every value as 0.
+  const auto* valueStep = profileMember(value, "value_step");
+  profile.value_step = valueStep != nullptr ? profileInteger(valueStep) : 1;
   const auto* adjustments = profileMember(value, "adjustments");
   if (adjustments != nullptr && adjustments->is_array()) {
     for (const auto& item : *adjustments) {

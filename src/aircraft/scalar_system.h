@@ -3,6 +3,7 @@
 // command job of the plug-in object. The value is never written directly.
 #pragma once
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "aircraft/paced_knob.h"
@@ -28,12 +29,22 @@ class ScalarSystem {
   // The job's body, once per frame: true to run again next frame.
   bool setInternal();
 
+  // Clicks a job may make without the value getting any closer to its target before it
+  // gives up: a knob bound to the wrong value, or one the aircraft ignores.
+  static constexpr int kMaxClicksWithoutProgress = 60;
+
   std::vector<ScalarAdjustment> adjustments;
   DatarefScaled value;
   std::optional<int> target;
   std::optional<float> lastTime;
 
  private:
+  void endJob();
+
+  std::string valueName;
+  std::optional<long long> closest;  // the smallest distance to the target seen so far
+  int clicksWithoutProgress = 0;
+
   CommandExecutionContext& jobs;
   bool jobRegistered = false;  // one job per system, also while a dropped target winds down
 };

@@ -219,7 +219,7 @@ float XplaneAircraftControls::getGearMaximumExtensionSpeed() const { return gear
 // Flaps
 
 int XplaneAircraftControls::getFlapSetting() const { return flaps.getSetting(); }
-int XplaneAircraftControls::getFlapSettingCount() const { return flaps.detents.get() + 1; }
+int XplaneAircraftControls::getFlapSettingCount() const { return flaps.detentCount() + 1; }
 
 void XplaneAircraftControls::setFlapsSetting(int notch) {
   xplog << "Requested flap setting: " << notch << "\n";

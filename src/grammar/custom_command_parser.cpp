@@ -1,10 +1,11 @@
 // The user's own phrases: one rule per custom-command record, each yielding a
-// CustomCommand that refers to its record; records whose phrase cannot be spoken are
-// left out and logged to std::cerr (the plug-in leaves them out, with its own log line,
-// before it builds the grammar; this guard keeps any other caller's grammar whole).
+// CustomCommand that refers to its record, all of them in one flat alternative (a list
+// of thousands must not nest once per record). Records whose phrase cannot be spoken
+// are left out and logged to the caller's log.
 #include <cstdint>
-#include <iostream>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "commands/custom_command.h"
 #include "commands/custom_phrase_check.h"
@@ -21,31 +22,32 @@ std::unique_ptr<Command const> commandFor(std::shared_ptr<CustomCommandRecord> r
 }  // namespace
 
 std::optional<ParserNode<std::unique_ptr<Command const>>> createCustomCommandParser(
-    std::vector<std::shared_ptr<CustomCommandRecord>> const& records) {
-  ParserRef<std::unique_ptr<Command const>> all;
+    std::vector<std::shared_ptr<CustomCommandRecord>> const& records, std::ostream& log) {
+  std::vector<ParserRef<std::unique_ptr<Command const>>> rules;
+  rules.reserve(records.size());
   // Rules are numbered by the record's place in the list, so a left-out record leaves a
   // gap rather than renaming the ones after it.
   std::uint64_t number = 0;
   for (const auto& record : records) {
     const std::uint64_t index = number++;
     if (!record) {
-      std::cerr << "Custom command " << index << " left out of the grammar: no record\n";
+      log << "Custom command " << index << " left out of the grammar: no record\n";
       continue;
     }
     const std::string problem = customPhraseProblem(record->speech);
     if (!problem.empty()) {
-      std::cerr << "Custom command " << index << " \"" << record->speech << "\" (" << record->xp_command
-                << ") left out of the grammar: " << problem << "\n";
+      log << "Custom command " << index << " \"" << record->speech << "\" (" << record->xp_command
+          << ") left out of the grammar: " << problem << "\n";
       continue;
     }
     ParserRef<std::nullptr_t> words;
     for (const std::string& piece : string_split(record->speech, ' ')) words = words >> lit(piece);
     ParserNode<std::unique_ptr<Command const>> rule("custom_command_" + std::to_string(index));
     rule = words >> attr(record)[commandFor];
-    all = all | rule;
+    rules.emplace_back(rule);
   }
-  if (all.empty()) return std::nullopt;
+  if (rules.empty()) return std::nullopt;
   ParserNode<std::unique_ptr<Command const>> custom_commands("custom_commands");
-  custom_commands = all;
+  custom_commands = anyOf(rules);
   return custom_commands;
 }

@@ -144,7 +144,7 @@ ParserRef<CommandPtr> valueAndSwitchCommands(const Parser& p) {
 
 }  // namespace
 
-Parser::Parser(std::vector<std::shared_ptr<CustomCommandRecord>> const& customCommands) {
+Parser::Parser(std::vector<std::shared_ptr<CustomCommandRecord>> const& customCommands, std::ostream& log) {
   createAudioCommands();
   createAutopilotCommands();
   createElectricalCommands();
@@ -157,7 +157,7 @@ Parser::Parser(std::vector<std::shared_ptr<CustomCommandRecord>> const& customCo
   createSystemsCommands();
 
   const ParserRef<CommandPtr> valueAndSwitch = valueAndSwitchCommands(*this);
-  const auto customCommandRule = createCustomCommandParser(customCommands);
+  const auto customCommandRule = createCustomCommandParser(customCommands, log);
 
   // command_ice has no body and stays out: the ice switches come through the switch
   // phrases above.

@@ -4,6 +4,7 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,8 @@ class Parser : public ParserAviation {
  public:
   using CommandPtr = std::unique_ptr<Command const>;
 
-  explicit Parser(std::vector<std::shared_ptr<CustomCommandRecord>> const& customCommands);
+  // Custom records whose phrase cannot be spoken are left out, each with a line in log.
+  Parser(std::vector<std::shared_ptr<CustomCommandRecord>> const& customCommands, std::ostream& log);
   Parser(Parser const&) = delete;
   Parser& operator=(Parser const&) = delete;
 
@@ -55,6 +57,7 @@ class Parser : public ParserAviation {
   void createSystemsCommands();      // parser_systems.cpp
 };
 
-// The rule `custom_commands` over the records' phrases; empty when there are no records.
+// The rule `custom_commands` over the records' phrases; empty when no record can be
+// spoken. Each record left out gets a line in log.
 std::optional<ParserNode<std::unique_ptr<Command const>>> createCustomCommandParser(
-    std::vector<std::shared_ptr<CustomCommandRecord>> const& records);
+    std::vector<std::shared_ptr<CustomCommandRecord>> const& records, std::ostream& log);

@@ -8,7 +8,9 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
+#include "parser/alternative_list_parser.h"
 #include "parser/attr_parser.h"
 #include "parser/base_parser.h"
 #include "parser/eoi_node.h"
@@ -87,6 +89,18 @@ auto operator>>(const ParserNode<A>& left, const ParserRef<B>& right) {
 template <typename A, typename B>
 auto operator>>(const ParserNode<A>& left, const ParserNode<B>& right) {
   return parser_detail::sequence(left.node, right.node);
+}
+
+// The alternative of every part as one node: for lists built in a loop, where a chain
+// of '|' would nest once per part. No parts give an empty handle, one part itself.
+template <typename T>
+ParserRef<T> anyOf(const std::vector<ParserRef<T>>& parts) {
+  if (parts.empty()) return ParserRef<T>();
+  if (parts.size() == 1) return parts.front();
+  std::vector<std::shared_ptr<BaseParser<T>>> nodes;
+  nodes.reserve(parts.size());
+  for (const auto& part : parts) nodes.push_back(part.node);
+  return ParserRef<T>(std::make_shared<AlternativeListParser<T>>(std::move(nodes)));
 }
 
 // A word that yields no value.

@@ -14,7 +14,7 @@ AerolocutionPlugin::AerolocutionPlugin(std::ostream& log, std::filesystem::path 
       dataFolder(dataFolder),
       prefsFolder(prefsFolder),
       recognizer(log),
-      speechEngine(log, recognizer.getAudioOut()),
+      speechEngine(log, recognizer.getAudioOut(), dataFolder),
       callbacks(log) {
   speechEngine.speakingListeners.push_back([this](bool speaking) { recognizer.muteVAD(speaking); });
 }

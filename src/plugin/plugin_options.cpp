@@ -1,7 +1,12 @@
 #include "plugin/plugin_options.h"
 
-#include <fstream>
-#include <iterator>
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstring>
 #include <system_error>
 
 #include "sim/atomic_file.h"
@@ -13,19 +18,85 @@ namespace fs = std::filesystem;
 
 std::unique_ptr<PluginOptions> plugin_options;
 
+namespace {
+
+// Far beyond any real settings file; a larger one is not read at all.
+constexpr std::size_t kMaxSettingsBytes = 1 << 20;
+
+struct SettingsFile {
+  enum Status { Read, Missing, Unreadable } status;
+  std::string text;     // when Read
+  std::string problem;  // when Unreadable
+};
+
+// Reads the whole file without ever waiting: the file is opened non-blocking and anything
+// but a plain file (a named pipe, a device, a folder) is refused before a byte is read.
+SettingsFile readSettingsFile(fs::path const& path) {
+  int const fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    int const error = errno;
+    if (error == ENOENT) return {SettingsFile::Missing, {}, {}};
+    return {SettingsFile::Unreadable, {}, std::strerror(error)};
+  }
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } const closer{fd};
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) return {SettingsFile::Unreadable, {}, std::strerror(errno)};
+  if (!S_ISREG(info.st_mode)) return {SettingsFile::Unreadable, {}, "not a regular file"};
+  std::string text;
+  char chunk[4096];
+  for (;;) {
+    ssize_t const count = ::read(fd, chunk, sizeof chunk);
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) return {SettingsFile::Unreadable, {}, std::strerror(errno)};
+    if (count == 0) break;
+    text.append(chunk, static_cast<std::size_t>(count));
+    if (text.size() > kMaxSettingsBytes) return {SettingsFile::Unreadable, {}, "larger than 1 MiB"};
+  }
+  return {SettingsFile::Read, std::move(text), {}};
+}
+
+// A number that cannot be a setting (infinite or not a number) gives the key's default.
+float finiteOr(float value, float fallback) { return std::isfinite(value) ? value : fallback; }
+
+}  // namespace
+
 PluginOptions::PluginOptions(std::ostream& log, fs::path const& prefsFolder)
     : log(log), prefsFolder(prefsFolder) {
   auto const path = getPrefsPath(prefsFolder);
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
+  auto const file = readSettingsFile(path);
+  // Keeps the user's file: not replaced until a setting is changed, and when it could be
+  // read, copied aside as well (what could not be read, or is no plain file, is not copied).
+  auto const keep = [&](bool copyAside) {
+    keptFileSettings = fileText();
+    log << "The settings file " << quotedPath(path) << " is kept as it is until a setting is changed";
+    if (copyAside) {
+      fs::path const copy = path.string() + ".unreadable";
+      std::error_code error;
+      fs::copy_file(path, copy, fs::copy_options::overwrite_existing, error);
+      if (error)
+        log << "; it could not be copied aside: " << error.message();
+      else
+        log << "; a copy is in " << quotedPath(copy);
+    }
+    log << "\n";
+  };
+  if (file.status == SettingsFile::Missing) {
     log << "Failed to open properties file: " << path.string() << "\n";
     return;
   }
-  std::string const text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  if (file.status == SettingsFile::Unreadable) {
+    log << "Failed to open properties file: " << path.string() << " (" << file.problem << ")\n";
+    keep(false);
+    return;
+  }
   std::string error;
-  auto const json = parseJsonText(text, error);
+  auto const json = parseJsonText(file.text, error);
   if (json.is_null()) {
     log << "Failed to parse plugin options: " << error << "\n";
+    keep(true);
     return;
   }
   debug = json_get(json, "debug", debug);
@@ -34,13 +105,13 @@ PluginOptions::PluginOptions(std::ostream& log, fs::path const& prefsFolder)
   readback_enabled = json_get(json, "readback_enabled", readback_enabled);
   debug_command_window_open = json_get(json, "debug_command_window_open", debug_command_window_open);
   speech_voice = json_get(json, "speech_voice", speech_voice);
-  speech_volume = json_get(json, "speech_volume", speech_volume);
-  speech_speed = json_get(json, "speech_speed", speech_speed);
+  speech_volume = finiteOr(json_get(json, "speech_volume", speech_volume), speech_volume);
+  speech_speed = finiteOr(json_get(json, "speech_speed", speech_speed), speech_speed);
   listen_for_keyword = json_get(json, "listen_for_keyword", listen_for_keyword);
   log << "Read properties file: " << path.string() << "\n";
 }
 
-bool PluginOptions::saveOptions() const {
+std::string PluginOptions::fileText() const {
   nlohmann::json const json = {
       {"debug", debug},
       {"debug_command_window_open", debug_command_window_open},
@@ -52,8 +123,17 @@ bool PluginOptions::saveOptions() const {
       {"speech_voice", speech_voice},
       {"speech_volume", static_cast<double>(speech_volume)},
   };
+  return toJsonText(json);
+}
+
+bool PluginOptions::saveOptions() const {
   auto const path = getPrefsPath(prefsFolder);
-  if (!replaceFileAtomically(path, toJsonText(json))) {
+  std::string const text = fileText();
+  if (!keptFileSettings.empty()) {
+    if (text == keptFileSettings) return true;  // nothing of the user's to write yet
+    keptFileSettings.clear();
+  }
+  if (!replaceFileAtomically(path, text)) {
     log << "Failed to open properties file: " << path.string() << "\n";
     return false;
   }

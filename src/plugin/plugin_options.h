@@ -12,9 +12,12 @@
 class PluginOptions {
  public:
   // Sets the defaults, then reads the file; a missing or malformed file keeps the defaults.
+  // A file that exists but cannot be read or parsed (or is no plain file) is copied aside
+  // to "aerolocution.json.unreadable" and left in place.
   PluginOptions(std::ostream& log, std::filesystem::path const& prefsFolder);
 
-  // Writes every setting to the file; false (and logged) when it cannot be written.
+  // Writes every setting to the file; false (and logged) when it cannot be written. A file
+  // that could not be read is not replaced until a setting differs from what was read.
   bool saveOptions() const;
 
   static std::filesystem::path getPrefsPath(std::filesystem::path const& prefsFolder);
@@ -30,6 +33,13 @@ class PluginOptions {
   float speech_volume = 1.0f;
   float speech_speed = 1.0f;
   std::string speech_voice = "default";
+
+ private:
+  std::string fileText() const;
+
+  // The settings as read when the file could not be read; empty while the file may be
+  // written. Mutable: the first save after a change lets the file go.
+  mutable std::string keptFileSettings;
 };
 
 // The one owner of the settings while the plug-in runs; empty before start and after stop.

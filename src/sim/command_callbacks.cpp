@@ -3,6 +3,8 @@
 #include <iterator>
 #include <utility>
 
+#include "sim/guarded.h"
+
 namespace {
 void destroyNewestFirst(std::vector<CommandCallbacks::Job>& jobs) {
   while (!jobs.empty()) jobs.pop_back();
@@ -17,7 +19,8 @@ void CommandCallbacks::add(Job job) {
 void CommandCallbacks::run() {
   running = true;
   for (auto i = jobs.size(); i-- > 0;) {
-    bool const again = jobs[i]();
+    // A job that throws is finished: it is dropped, and the other jobs go on.
+    bool const again = guarded(log, "a command job", jobs[i], false);
     if (clearRequested) break;
     if (!again) {
       jobs.erase(jobs.begin() + static_cast<std::ptrdiff_t>(i));

@@ -34,6 +34,7 @@ Commandable::Commandable(std::string actionText) : action(std::move(actionText))
   if (!ref) throw DatarefMissingError(name);
   types = XPLMGetDataRefTypes(ref);
   if (!(types & number_types)) throw DatarefTypeError(name, types);
+  checkElementIndex(name, ref, types, index);
 
   std::string_view const valueText = std::string_view(action).substr(equals + 1);
   bool const read = (types & (xplmType_Float | xplmType_FloatArray)) ? readLeadingNumber(valueText, value.f)

@@ -11,8 +11,13 @@
 #include "xplm/XPLMDataAccess.h"
 
 // Splits "name[3]" into ("name", 3) and "name" into ("name", -1). Index text without
-// digits throws std::invalid_argument, one beyond int's range std::out_of_range.
+// digits throws std::invalid_argument, one beyond int's range std::out_of_range, a
+// negative index DatarefIndexError.
 std::pair<std::string, int> splitDRNameIfArray(std::string const& name);
+
+// Throws DatarefIndexError when `index` (-1: none) cannot be used on the dataref: a plain
+// name on a dataref that is only an array, or an element past the array's end.
+void checkElementIndex(std::string const& name, XPLMDataRef ref, int types, int index);
 
 // T is float, int, bool, double, std::vector<float>, std::vector<int>, std::vector<bool>
 // (elements read through DatarefOrElement) or std::string (found and type-tested only).

@@ -35,3 +35,9 @@ class DatarefAssignValueError : public DatarefError {
   explicit DatarefAssignValueError(std::string const& name)
       : DatarefError(name, "Value assigned to dataref is invalid") {}
 };
+
+// An element index the array does not have, or a plain name on a dataref that is only an array.
+class DatarefIndexError : public DatarefError {
+ public:
+  DatarefIndexError(std::string const& name, std::string const& message) : DatarefError(name, message) {}
+};

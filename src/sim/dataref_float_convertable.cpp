@@ -13,6 +13,7 @@ DatarefFloatConvertable::DatarefFloatConvertable(std::string const& name) {
   if (!ref) throw DatarefMissingError(name);
   types = XPLMGetDataRefTypes(ref);
   if (!(types & number_types)) throw DatarefTypeError(name, types);
+  checkElementIndex(name, ref, types, index);
 }
 
 float DatarefFloatConvertable::get() const {

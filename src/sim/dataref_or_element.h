@@ -17,13 +17,15 @@ class DatarefOrElement {
   explicit DatarefOrElement(std::string const& name) {
     auto [base, element] = splitDRNameIfArray(name);
     index = element;
-    if (index == -1)
+    if (index == -1) {
       scalar.emplace(base);
-    else
+    } else {
       array.emplace(base);
+      checkElementIndex(base, array->ref, Dataref<std::vector<T>>::required_type, index);
+    }
   }
 
-  // An element outside the array is left to the host, which reads nothing (0).
+  // An element outside the array (one that went away since) is left to the host, which reads nothing (0).
   T get() const {
     if (scalar) return scalar->get();
     if constexpr (std::is_same_v<T, float>) {

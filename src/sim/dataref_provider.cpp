@@ -5,6 +5,9 @@
 #include <type_traits>
 #include <utility>
 
+#include "sim/guarded.h"
+#include "sim/logging.h"
+
 namespace {
 
 template <class T>
@@ -62,7 +65,8 @@ DatarefProvider<T>::~DatarefProvider() {
 
 template <class T>
 int DatarefProvider<T>::read_bool(void* reference) {
-  if constexpr (std::is_same_v<T, bool>) return providerOf<T>(reference).getter() ? 1 : 0;
+  if constexpr (std::is_same_v<T, bool>)
+    return guarded(xplog, "a dataref read", [&] { return providerOf<T>(reference).getter() ? 1 : 0; }, 0);
   return 0;
 }
 
@@ -70,13 +74,14 @@ template <class T>
 void DatarefProvider<T>::write_bool(void* reference, int value) {
   if constexpr (std::is_same_v<T, bool>) {
     auto& provider = providerOf<T>(reference);
-    if (provider.setter) provider.setter(value != 0);
+    if (provider.setter) guarded(xplog, "a dataref write", [&] { provider.setter(value != 0); });
   }
 }
 
 template <class T>
 float DatarefProvider<T>::read_float(void* reference) {
-  if constexpr (std::is_same_v<T, float>) return providerOf<T>(reference).getter();
+  if constexpr (std::is_same_v<T, float>)
+    return guarded(xplog, "a dataref read", providerOf<T>(reference).getter, 0.0f);
   return 0.0f;
 }
 
@@ -84,14 +89,14 @@ template <class T>
 void DatarefProvider<T>::write_float(void* reference, float value) {
   if constexpr (std::is_same_v<T, float>) {
     auto& provider = providerOf<T>(reference);
-    if (provider.setter) provider.setter(value);
+    if (provider.setter) guarded(xplog, "a dataref write", [&] { provider.setter(value); });
   }
 }
 
 template <class T>
 int DatarefProvider<T>::read_string(void* reference, void* out, int offset, int maxLength) {
   if constexpr (std::is_same_v<T, std::string>) {
-    std::string const text = providerOf<T>(reference).getter();
+    auto text = guarded(xplog, "a dataref read", providerOf<T>(reference).getter, std::string());
     if (out == nullptr) return static_cast<int>(text.size());
     // The host passes no negative offset or length; treat one as asking for nothing.
     if (offset < 0 || maxLength <= 0 || static_cast<std::size_t>(offset) >= text.size()) return 0;
@@ -107,7 +112,9 @@ void DatarefProvider<T>::write_string(void* reference, void* in, int, int length
   if constexpr (std::is_same_v<T, std::string>) {
     auto& provider = providerOf<T>(reference);
     if (!provider.setter || in == nullptr || length < 0) return;
-    provider.setter(std::string(static_cast<char const*>(in), static_cast<std::size_t>(length)));
+    guarded(xplog, "a dataref write", [&] {
+      provider.setter(std::string(static_cast<char const*>(in), static_cast<std::size_t>(length)));
+    });
   }
 }
 

@@ -5,14 +5,19 @@
 #include <stdexcept>
 
 DatarefScaled::DatarefScaled(std::string const& name, int multiplier) : multiplier(multiplier) {
+  // A bad element index is the same for every form: its error is the one to report.
   try {
     int_ref.emplace(name);
     return;
+  } catch (DatarefIndexError const& error) {
+    throw std::invalid_argument(error.what());
   } catch (DatarefError const&) {
   }
   try {
     float_ref.emplace(name);
     return;
+  } catch (DatarefIndexError const& error) {
+    throw std::invalid_argument(error.what());
   } catch (DatarefError const&) {
   }
   try {

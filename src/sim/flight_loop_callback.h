@@ -5,6 +5,8 @@
 #include <functional>
 #include <utility>
 
+#include "sim/guarded.h"
+#include "sim/logging.h"
 #include "xplm/XPLMProcessing.h"
 
 // T names the type the loop serves; nothing of it is used.
@@ -12,7 +14,10 @@ template <class T>
 class FlightLoopCallback {
  public:
   // Created unscheduled. The host keeps this object's address, so it never moves.
-  FlightLoopCallback(std::function<float()> function, int phase) : callback(std::move(function)) {
+  // `afterError` is the delay returned when the function throws: 0 stops the loop until
+  // its owner schedules it again; a loop that must keep running gives its usual delay.
+  FlightLoopCallback(std::function<float()> function, int phase, float afterError = 0.0f)
+      : callback(std::move(function)), afterError(afterError) {
     XPLMCreateFlightLoop_t params{static_cast<int>(sizeof(XPLMCreateFlightLoop_t)), phase,
                                   &FlightLoopCallback::callback_handler, this};
     id = XPLMCreateFlightLoop(&params);
@@ -22,9 +27,11 @@ class FlightLoopCallback {
   FlightLoopCallback& operator=(FlightLoopCallback const&) = delete;
 
   static float callback_handler(float, float, int, void* reference) {
-    return static_cast<FlightLoopCallback*>(reference)->callback();
+    auto& self = *static_cast<FlightLoopCallback*>(reference);
+    return guarded(xplog, "a flight loop", self.callback, self.afterError);
   }
 
   XPLMFlightLoopID id = nullptr;
   std::function<float()> callback;
+  float afterError;
 };

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "sim/guarded.h"
+
 namespace {
 template <std::size_t... I>
 std::array<audio::AudioBuffer, sizeof...(I)> makeBuffers(std::size_t capacity, std::index_sequence<I...>) {
@@ -45,7 +47,8 @@ void AudioIn::close() {
 }
 
 void AudioIn::queue_callback(audio::AudioBuffer* buffer) {
-  if (sampleConsumer) sampleConsumer(buffer->samples.data(), buffer->size);
+  // On the audio device's thread: what the consumer throws loses this buffer only.
+  if (sampleConsumer) guarded(log, "the audio input", [&] { sampleConsumer(buffer->samples.data(), buffer->size); });
   audio::AudioStatus status = queue->enqueue(buffer);
   if (status != audio::kAudioOk) log << "AudioIn AudioQueueEnqueueBuffer result OSStatus: " << status << std::endl;
 }

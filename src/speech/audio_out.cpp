@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "sim/guarded.h"
+
 namespace {
 template <std::size_t... I>
 std::array<audio::AudioBuffer, sizeof...(I)> makeBuffers(std::size_t capacity, std::index_sequence<I...>) {
@@ -19,7 +21,10 @@ AudioOut::~AudioOut() {
 
 bool AudioOut::open() {
   audio::AudioStatus status = audio::currentAudioBackend().newOutput(
-      [this](audio::AudioBuffer* buffer) { enqueueAvailableAudio(buffer); }, queue);
+      [this](audio::AudioBuffer* buffer) {
+        guarded(log, "the audio output", [&] { enqueueAvailableAudio(buffer); });
+      },
+      queue);
   if (status != audio::kAudioOk) {
     log << "AudioOut AudioQueueNewOutput result OSStatus: " << status << std::endl;
     return false;
@@ -53,6 +58,9 @@ bool AudioOut::play(std::vector<short> const& samples) {
     log << "AudioOut AudioQueueStart result OSStatus: " << status << std::endl;
     return false;
   }
+  // The device may have played everything and stopped between the enqueue and the start,
+  // and would then run with nothing to play: this stops it again.
+  enqueueAvailableAudio(nullptr);
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "commands/distinct_commands.h"
 #include "grammar/parser.h"
+#include "sim/guarded.h"
 #include "sim/quoted_path.h"
 
 namespace {
@@ -80,7 +81,7 @@ bool RecognizerProcessor::openLocked(std::filesystem::path const& dataDir,
 
   // A phrase the recognizer could not say would fail the whole open: leave it out instead.
   CustomCommandRecords const usable = recordsInVocabulary(customCommands, referenceDictionary, log);
-  parser = std::make_unique<Parser>(usable);
+  parser = std::make_unique<Parser>(usable, log);
 
   SpeechDictionary grammarDictionary(log);
   if (!buildGrammarDictionary(grammarDictionary, usable)) return false;
@@ -101,9 +102,11 @@ bool RecognizerProcessor::buildGrammarDictionary(SpeechDictionary& dictionary,
 }
 
 bool RecognizerProcessor::reloadGrammar(std::filesystem::path const&, CustomCommandRecords const& customCommands) {
-  auto newParser = std::make_unique<Parser>(customCommands);
+  // The same records left out as at open: one unsayable phrase must not keep the old grammar.
+  CustomCommandRecords const usable = recordsInVocabulary(customCommands, referenceDictionary, log);
+  auto newParser = std::make_unique<Parser>(usable, log);
   SpeechDictionary grammarDictionary(log);
-  if (!buildGrammarDictionary(grammarDictionary, customCommands)) return false;
+  if (!buildGrammarDictionary(grammarDictionary, usable)) return false;
   std::string const jsgf = newParser->getJsgf();
 
   std::unique_lock audioLock(audioMutex);
@@ -126,7 +129,7 @@ void RecognizerProcessor::audio_worker_thread_proc() {
       finalQueue.push(FinalSpeechInput{input.sequence, FinalSpeechInputType::Quit, {}});
       return;
     }
-    if (ready) processAudio(input);
+    if (ready) guarded(log, "the audio worker", [&] { processAudio(input); });
   }
 }
 
@@ -136,27 +139,31 @@ void RecognizerProcessor::tentative_speech_worker_thread_proc() {
     std::lock_guard lock(tentativeMutex);
     if (input.type == TentativeSpeechInputType::Quit) return;
     if (!ready) continue;
-    Hypothesis hypothesis;
-    switch (input.type) {
-      case TentativeSpeechInputType::Begin:
-        tentativeRecognizer.recognizeCommandIncrementBegin();
-        continue;
-      case TentativeSpeechInputType::Samples:
-        hypothesis = tentativeRecognizer.recognizeCommandIncrement(input.samples);
-        break;
-      case TentativeSpeechInputType::End:
-        hypothesis = tentativeRecognizer.recognizeCommandIncrementEnd();
-        break;
-      default:
-        continue;
-    }
-    SpeechResult result;
-    result.isFinal = false;
-    result.words = std::move(hypothesis.words);
-    result.confidence = static_cast<float>(hypothesis.confidence);
-    result.sequence = input.sequence;
-    speechResultQueue.push(std::move(result));
+    guarded(log, "the tentative recognition worker", [&] { recognizeTentative(input); });
   }
+}
+
+void RecognizerProcessor::recognizeTentative(TentativeSpeechInput& input) {
+  Hypothesis hypothesis;
+  switch (input.type) {
+    case TentativeSpeechInputType::Begin:
+      tentativeRecognizer.recognizeCommandIncrementBegin();
+      return;
+    case TentativeSpeechInputType::Samples:
+      hypothesis = tentativeRecognizer.recognizeCommandIncrement(input.samples);
+      break;
+    case TentativeSpeechInputType::End:
+      hypothesis = tentativeRecognizer.recognizeCommandIncrementEnd();
+      break;
+    default:
+      return;
+  }
+  SpeechResult result;
+  result.isFinal = false;
+  result.words = std::move(hypothesis.words);
+  result.confidence = static_cast<float>(hypothesis.confidence);
+  result.sequence = input.sequence;
+  speechResultQueue.push(std::move(result));
 }
 
 void RecognizerProcessor::final_speech_worker_thread_proc() {
@@ -165,19 +172,23 @@ void RecognizerProcessor::final_speech_worker_thread_proc() {
     std::lock_guard lock(finalMutex);
     if (input.type == FinalSpeechInputType::Quit) return;
     if (!ready || input.type != FinalSpeechInputType::Utterance) continue;
-    Hypothesis hypothesis = finalRecognizer.recognizeCommandFull(input.samples);
-    SpeechResult result;
-    result.isFinal = true;
-    result.words = std::move(hypothesis.words);
-    result.confidence = static_cast<float>(hypothesis.confidence);
-    result.sequence = input.sequence;
-    result.samples = std::move(input.samples);
-    result.fit = hypothesis.fit;
-    result.rejected = hypothesis.fit && !fitsAsCommand(*hypothesis.fit);
-    if (result.rejected)
-      logLine("not understood: \"" + joinWords(result.words) + "\", " + describeFit(*hypothesis.fit));
-    else if (!result.words.empty())
-      result.commands = distinctCommands(parser->full_parser.match(result.words));
-    speechResultQueue.push(std::move(result));
+    guarded(log, "the final recognition worker", [&] { recognizeFinal(input); });
   }
+}
+
+void RecognizerProcessor::recognizeFinal(FinalSpeechInput& input) {
+  Hypothesis hypothesis = finalRecognizer.recognizeCommandFull(input.samples);
+  SpeechResult result;
+  result.isFinal = true;
+  result.words = std::move(hypothesis.words);
+  result.confidence = static_cast<float>(hypothesis.confidence);
+  result.sequence = input.sequence;
+  result.samples = std::move(input.samples);
+  result.fit = hypothesis.fit;
+  result.rejected = hypothesis.fit && !fitsAsCommand(*hypothesis.fit);
+  if (result.rejected)
+    logLine("not understood: \"" + joinWords(result.words) + "\", " + describeFit(*hypothesis.fit));
+  else if (!result.words.empty())
+    result.commands = distinctCommands(parser->full_parser.match(result.words));
+  speechResultQueue.push(std::move(result));
 }

@@ -56,6 +56,9 @@ class RecognizerProcessor {
   void processAudio(RecognizerInput const& input) { capture.processAudio(input); }
   // One line to the log from a worker thread.
   void logLine(std::string const& text);
+  // One item of the tentative or final worker; what either throws loses only that item.
+  void recognizeTentative(TentativeSpeechInput& input);
+  void recognizeFinal(FinalSpeechInput& input);
 
   std::ostream& log;
   std::thread audioWorker;

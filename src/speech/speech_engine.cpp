@@ -2,8 +2,8 @@
 
 #include "speech/speech_engine_impl.h"
 
-SpeechEngine::SpeechEngine(std::ostream& log, SpeechOutput& output)
-    : log_(log), impl_(std::make_unique<SpeechEngineImpl>(log_, output)) {}
+SpeechEngine::SpeechEngine(std::ostream& log, SpeechOutput& output, std::filesystem::path const& espeakDataFolder)
+    : log_(log), impl_(std::make_unique<SpeechEngineImpl>(log_, output, espeakDataFolder)) {}
 
 // The implementation goes first: its worker thread stops before anything else is released.
 SpeechEngine::~SpeechEngine() { impl_.reset(); }

@@ -16,8 +16,9 @@ class SpeechEngineImpl;
 class SpeechEngine {
  public:
   // Throws std::runtime_error "Couldn't instantiate speech synthesis engine" when no
-  // synthesizer can be started. The output must outlive the engine.
-  SpeechEngine(std::ostream& log, SpeechOutput& output);
+  // synthesizer can be started. The output must outlive the engine. espeakDataFolder holds the
+  // synthesizer's "espeak-ng-data" folder; empty: the one installed with the synthesizer.
+  SpeechEngine(std::ostream& log, SpeechOutput& output, std::filesystem::path const& espeakDataFolder = {});
   ~SpeechEngine();
   SpeechEngine(SpeechEngine const&) = delete;
   SpeechEngine& operator=(SpeechEngine const&) = delete;

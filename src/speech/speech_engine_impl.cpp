@@ -8,9 +8,9 @@
 
 namespace {
 
-std::unique_ptr<EspeakSynthesizer> startSynthesizer() {
+std::unique_ptr<EspeakSynthesizer> startSynthesizer(std::filesystem::path const& espeakDataFolder) {
   try {
-    return std::make_unique<EspeakSynthesizer>();
+    return std::make_unique<EspeakSynthesizer>(espeakDataFolder);
   } catch (std::exception const&) {
     throw std::runtime_error("Couldn't instantiate speech synthesis engine");
   }
@@ -30,9 +30,10 @@ std::string quotedPath(std::filesystem::path const& path) {
 
 }  // namespace
 
-SpeechEngineImpl::SpeechEngineImpl(std::ostream& log, SpeechOutput& output)
+SpeechEngineImpl::SpeechEngineImpl(std::ostream& log, SpeechOutput& output,
+                                   std::filesystem::path const& espeakDataFolder)
     : log_(log),
-      synthesizer_(startSynthesizer()),
+      synthesizer_(startSynthesizer(espeakDataFolder)),
       defaultRate_(synthesizer_->normalRate()),
       rate_(defaultRate_),
       player_(output, [synthesizer = synthesizer_.get()](std::string const& text,

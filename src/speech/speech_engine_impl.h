@@ -14,7 +14,7 @@
 class SpeechEngineImpl {
  public:
   // Throws std::runtime_error "Couldn't instantiate speech synthesis engine".
-  SpeechEngineImpl(std::ostream& log, SpeechOutput& output);
+  SpeechEngineImpl(std::ostream& log, SpeechOutput& output, std::filesystem::path const& espeakDataFolder);
 
   bool speakPhrase(std::string const& text);
   bool pause();

@@ -4,13 +4,19 @@
 #include <chrono>
 #include <cmath>
 
+#include "sim/guarded.h"
+#include "sim/logging.h"
+
 namespace {
 // How often the player looks at the output while it waits for it to play what it has.
 constexpr std::chrono::milliseconds outputPollInterval{10};
 }  // namespace
 
 SpeechPlayer::SpeechPlayer(SpeechOutput& output, Render render)
-    : output_(output), render_(std::move(render)), worker_([this] { run(); }) {}
+    : output_(output),
+      render_(std::move(render)),
+      // A failure the loop itself cannot survive ends the worker, never the process.
+      worker_([this] { guarded(xplog, "the speech player", [this] { run(); }); }) {}
 
 SpeechPlayer::~SpeechPlayer() {
   {
@@ -68,7 +74,9 @@ void SpeechPlayer::run() {
 
     lock.unlock();
     SynthesizedSpeech speech;
-    const bool rendered = render_(text, [this, phrase] { return isCurrent(phrase); }, speech);
+    const bool rendered = guarded(
+        xplog, "speech synthesis", [&] { return render_(text, [this, phrase] { return isCurrent(phrase); }, speech); },
+        false);
     lock.lock();
 
     if (rendered) play(lock, speech, phrase);

@@ -58,23 +58,27 @@ void SpeechRecognizerCommon::sr_pocketsphinx_log(void* userData, int level, char
 
 void SpeechRecognizerCommon::logLibraryMessage(std::ostream* log, int level, char const* format,
                                                std::va_list arguments) {
-  if (log == nullptr || format == nullptr) return;
-  if (level < (libraryDebugLog ? ERR_INFO : ERR_WARN)) return;
-  std::va_list measuring;
-  va_copy(measuring, arguments);
-  int const length = std::vsnprintf(nullptr, 0, format, measuring);
-  va_end(measuring);
-  if (length < 0) return;
-  std::string message(static_cast<std::size_t>(length) + 1, '\0');
-  std::vsnprintf(message.data(), message.size(), format, arguments);
-  message.resize(static_cast<std::size_t>(length));
-  while (!message.empty() && message.back() == '\n') message.pop_back();
-  // One piece per line, written to the stream's buffer: the workers log at the same time
-  // as the main thread, and the stream's own formatting state is not theirs to touch.
-  std::string const line = "Recog:" + message + "\n";
-  if (std::streambuf* buffer = log->rdbuf()) {
-    buffer->sputn(line.data(), static_cast<std::streamsize>(line.size()));
-    buffer->pubsync();
+  // Called by the library, from C: nothing may be thrown back into it; a message that
+  // cannot be formatted is dropped.
+  try {
+    if (log == nullptr || format == nullptr || level < (libraryDebugLog ? ERR_INFO : ERR_WARN)) return;
+    std::va_list measuring;
+    va_copy(measuring, arguments);
+    int const length = std::vsnprintf(nullptr, 0, format, measuring);
+    va_end(measuring);
+    if (length < 0) return;
+    std::string message(static_cast<std::size_t>(length) + 1, '\0');
+    std::vsnprintf(message.data(), message.size(), format, arguments);
+    message.resize(static_cast<std::size_t>(length));
+    while (!message.empty() && message.back() == '\n') message.pop_back();
+    // One piece per line, written to the stream's buffer: the workers log at the same time
+    // as the main thread, and the stream's own formatting state is not theirs to touch.
+    std::string const line = "Recog:" + message + "\n";
+    if (std::streambuf* buffer = log->rdbuf()) {
+      buffer->sputn(line.data(), static_cast<std::streamsize>(line.size()));
+      buffer->pubsync();
+    }
+  } catch (...) {
   }
 }
 

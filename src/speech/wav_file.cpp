@@ -3,6 +3,8 @@
 #include <cstring>
 #include <fstream>
 
+#include "audio/wav_reader.h"
+
 namespace {
 constexpr std::int32_t kHeaderBytesAfterRiffSize = 36;
 }
@@ -27,37 +29,20 @@ ValueOrError<void> check_wav_header(waveheader_t& header, int expectedSampleRate
 ValueOrError<std::vector<short>> loadWav(std::filesystem::path const& path) {
   using Result = ValueOrError<std::vector<short>>;
   std::string const name = path.string();
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return Result::failure("Failed to open file " + name + " for reading");
-
-  waveheader_t header{};
-  if (!file.read(reinterpret_cast<char*>(&header), sizeof header))
-    return Result::failure("Failed read header from file " + name);
-
-  auto checked = check_wav_header(header, kWavSampleRate);
-  if (!checked) return Result::failure("Failed to process file " + name + ": " + checked.error());
-  // The samples are counted from the RIFF size in whole frames of two bytes: any other
-  // frame size would read past the samples, and a size below the header's is no count.
-  if (header.blockAlign != sizeof(short))
-    return Result::failure("Failed to process file " + name + ": Input audio file has block align " +
-                           std::to_string(header.blockAlign) + " instead of 2");
-  if (header.riffSize < kHeaderBytesAfterRiffSize)
-    return Result::failure("Failed to process file " + name + ": Input audio file has RIFF size " +
-                           std::to_string(header.riffSize) + ", less than its header");
-
-  std::size_t const count = static_cast<std::size_t>(header.riffSize - kHeaderBytesAfterRiffSize) / header.blockAlign;
-  std::string const truncated = "Failed to read sample data from file " + name + ". Maybe file is truncated?";
-  // Compare with what the file holds before allocating, so a false count costs nothing.
-  std::streampos const start = file.tellg();
-  file.seekg(0, std::ios::end);
-  std::streamoff const available = file.tellg() - start;
-  file.seekg(start);
-  if (!file || available < static_cast<std::streamoff>(count * header.blockAlign)) return Result::failure(truncated);
-
-  std::vector<short> samples(count);
-  if (!file.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(count * header.blockAlign)))
-    return Result::failure(truncated);
-  return Result::success(std::move(samples));
+  audio::WavReading reading = audio::readWavFile(path);
+  switch (reading.problem) {
+    case audio::WavProblem::None:
+      return Result::success(std::vector<short>(reading.samples.begin(), reading.samples.end()));
+    case audio::WavProblem::CannotOpen:
+      return Result::failure("Failed to open file " + name + " for reading");
+    case audio::WavProblem::NotWav:
+      return Result::failure("Failed read header from file " + name);
+    case audio::WavProblem::Format:
+      return Result::failure("Failed to process file " + name + ": " + reading.reason);
+    case audio::WavProblem::Truncated:
+      break;
+  }
+  return Result::failure("Failed to read sample data from file " + name + ". Maybe file is truncated?");
 }
 
 bool writeWav(std::filesystem::path const& path, std::vector<short> const& samples) {

@@ -1,4 +1,5 @@
-// WAV files of 16 kHz mono signed 16-bit samples behind the 44-byte RIFF header.
+// WAV files of 16 kHz mono signed 16-bit samples: read by their RIFF chunks, up to a
+// minute long, and written behind the 44-byte RIFF header.
 #pragma once
 
 #include <cstdint>
@@ -31,5 +32,7 @@ static_assert(sizeof(waveheader_t) == 44);
 inline constexpr int kWavSampleRate = 16000;
 
 ValueOrError<void> check_wav_header(waveheader_t& header, int expectedSampleRate);
+// The file's samples, or why they cannot be read (not a WAV file, another format,
+// longer than a minute, truncated).
 ValueOrError<std::vector<short>> loadWav(std::filesystem::path const& path);
 bool writeWav(std::filesystem::path const& path, std::vector<short> const& samples);

@@ -9,6 +9,8 @@
 #include "ui/widget11_text.h"
 #include "update/update_check.h"
 
+char const* const AboutWindow::compiledOn = __DATE__;
+
 namespace {
 
 std::string updateStatus(std::optional<UpdateInformation> const& update) {
@@ -25,7 +27,7 @@ std::string updateStatus(std::optional<UpdateInformation> const& update) {
 }  // namespace
 
 AboutWindow::AboutWindow(std::filesystem::path const& dataFolder, std::optional<UpdateInformation> const& update) {
-  std::string const text = std::string("Version ") + pluginDisplayVersion + ", compiled on " + __DATE__ + "\n" +
+  std::string const text = std::string("Version ") + pluginDisplayVersion + ", compiled on " + compiledOn + "\n" +
                            "\n" + updateStatus(update);
 
   auto picture = std::make_shared<Widget11Image>();

@@ -11,4 +11,7 @@ class AboutWindow : public Window11<AboutWindow> {
  public:
   // `update` is empty while no update reply has arrived.
   AboutWindow(std::filesystem::path const& dataFolder, std::optional<UpdateInformation> const& update);
+
+  // The day this window's code was compiled, as the version line shows it ("Dec 12 2026").
+  static char const* const compiledOn;
 };

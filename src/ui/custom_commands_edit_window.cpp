@@ -1,8 +1,7 @@
 #include "ui/custom_commands_edit_window.h"
 
-#include "commands/custom_phrase_check.h"
-#include "commands/string_split.h"
 #include "sim/commandref.h"
+#include "ui/custom_commands_store.h"
 #include "ui/custom_commands_window.h"
 #include "ui/simple_widgets.h"
 #include "ui/single_axis_layout_container.h"
@@ -72,15 +71,7 @@ CustomCommandsEditWindow::CustomCommandsEditWindow(std::shared_ptr<CustomCommand
 }
 
 std::string CustomCommandsEditWindow::phraseProblem() const {
-  // An empty phrase or word, or a character the grammar cannot hold, could never be
-  // recognized: say so plainly rather than naming an empty "word".
-  if (auto const problem = customPhraseProblem(phraseField->text); !problem.empty())
-    return "Invalid phrase: " + problem;
-  for (auto const& word : string_split(phraseField->text, ' ')) {
-    if (!listWindow->store.canSay(word))
-      return "Unknown word: " + word;
-  }
-  return {};
+  return customPhraseRefusal(phraseField->text, listWindow->store);
 }
 
 bool CustomCommandsEditWindow::validate() {

@@ -1,5 +1,5 @@
 // What the custom-commands windows need of the running plug-in: its list of records, whether
-// the recognizer can say a word, and taking a new list.
+// the recognizer can say a word, and taking a new list; and why a phrase is left out.
 #pragma once
 #include <memory>
 #include <string>
@@ -20,3 +20,7 @@ class CustomCommandsStore {
  protected:
   ~CustomCommandsStore() = default;
 };
+
+// Why the recognizer leaves out a record with this phrase (a phrase the grammar cannot
+// hold, or a word the dictionary lacks), or the empty text when it hears it.
+std::string customPhraseRefusal(std::string const& phrase, CustomCommandsStore const& store);

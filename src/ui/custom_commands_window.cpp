@@ -46,6 +46,13 @@ void CustomCommandsWindow::makeWidgets() {
     auto phrase = std::make_shared<Widget11Text>();
     phrase->setText(record->speech);
     row->add(phrase, true, false);
+    // A record the recognizer leaves out stays in the list, marked, so the pilot can mend it.
+    if (auto const refusal = customPhraseRefusal(record->speech, store); !refusal.empty()) {
+      auto note = std::make_shared<Widget11Text>();
+      note->color = CustomCommandsEditWindow::kErrorColor;
+      note->setText("Left out: " + refusal);
+      row->add(note, false, false);
+    }
     row->add(makeButton("Edit", 1, 80, [this, record] { openEditor(record); }), false, false);
     rows->add(row, false, true);
   }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "sim/guarded.h"
 #include "sim/logging.h"
 #include "sim/quoted_path.h"
 #include "speech/recognizer.h"
@@ -16,12 +17,19 @@ namespace {
 constexpr float kWrapWidth = 238.0f;
 constexpr float kShownSeconds = 5.0f;
 constexpr int kLineHeight = 14;
+constexpr int kMainMonitor = -1;
 
 float secondsSince(std::chrono::steady_clock::time_point then) {
   return static_cast<float>(std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - then)
                                 .count()) /
          1e9f;
 }
+
+// The overlay takes no input, but the simulator calls these without checking for null: the
+// key is ignored, the cursor left as it is and the wheel passed on to what lies below.
+void ignoreKey(XPLMWindowID, char, XPLMKeyFlags, char, void*, int) {}
+XPLMCursorStatus defaultCursor(XPLMWindowID, int, int, void*) { return xplm_CursorDefault; }
+int passWheel(XPLMWindowID, int, int, int, int, void*) { return 0; }
 
 void fillRect(float left, float bottom, float right, float top) {
   glBegin(GL_TRIANGLE_STRIP);
@@ -57,12 +65,16 @@ ListenUI::ListenUI(std::filesystem::path const& dataFolder, OverlayInputs const&
   params.bottom = bottom + 150;
   params.visible = 1;
   params.drawWindowFunc = &ListenUI::drawHeadset;
+  params.handleKeyFunc = &ignoreKey;
+  params.handleCursorFunc = &defaultCursor;
+  params.handleMouseWheelFunc = &passWheel;
   params.refcon = this;
   params.decorateAsFloatingWindow = 0;
   params.layer = 1;
   window = XPLMCreateWindowEx(&params);
-  // Full screen on the main monitor: the icon and boxes are placed from its top-right corner.
-  XPLMSetWindowPositioningMode(window, xplm_WindowFullScreenOnMonitor, 0);
+  // Full screen on the main monitor (the simulator's index for it is any negative number; 0 is
+  // the first monitor by number): the icon and boxes are placed from its top-right corner.
+  XPLMSetWindowPositioningMode(window, xplm_WindowFullScreenOnMonitor, kMainMonitor);
 }
 
 ListenUI::~ListenUI() { XPLMDestroyWindow(window); }
@@ -102,7 +114,9 @@ void ListenUI::setRequestResponse(std::optional<std::string> const& request,
   }
 }
 
-void ListenUI::drawHeadset(XPLMWindowID, void* refcon) { static_cast<ListenUI*>(refcon)->drawHeadset(); }
+void ListenUI::drawHeadset(XPLMWindowID, void* refcon) {
+  guarded(xplog, "the listening overlay", [&] { static_cast<ListenUI*>(refcon)->drawHeadset(); });
+}
 
 void ListenUI::drawTextBox(std::vector<std::string> const& lines, int left, int right, int& top, float const* color) {
   const int bottom = top - 20 - kLineHeight * static_cast<int>(lines.size());

@@ -1,7 +1,10 @@
 #include "ui/window11.h"
 
 #include <set>
+#include <type_traits>
 
+#include "sim/guarded.h"
+#include "sim/logging.h"
 #include "ui/widget_container.h"
 #include "ui/widget11.h"
 
@@ -13,6 +16,23 @@ constexpr unsigned char kTab = 0x09;
 constexpr int kKeyDown = 8;
 
 Window11Base& windowOf(void* refcon) { return *static_cast<Window11Base*>(refcon); }
+
+// Every host call into a window goes through here: the window stays alive until the call
+// returns, so it may close itself (reset `self`) from inside one of its own events, and
+// nothing thrown reaches the host, which then gets 0 (not handled).
+template <class Call>
+int windowCallback(void* refcon, Call call) noexcept {
+  auto& window = windowOf(refcon);
+  auto keep = window.self;
+  return guarded(xplog, "a window", [&] {
+    if constexpr (std::is_void_v<decltype(call(window))>) {
+      call(window);
+      return 0;
+    } else {
+      return static_cast<int>(call(window));
+    }
+  }, 0);
+}
 
 // Every window that exists, so that the plug-in can close them all when it stops.
 std::set<Window11Base*>& allWindows() {
@@ -135,29 +155,24 @@ bool Window11Base::handleMouseWheel(int px, int py, int wheel, int clicks) {
   return topLevel->mouseWheel(px, py, wheel, clicks);
 }
 
-// Each callback keeps the window alive until it returns, so a window may close itself
-// (reset `self`) from inside one of its own events.
 void Window11Base::draw(XPLMWindowID, void* refcon) {
-  auto keep = windowOf(refcon).self;
-  windowOf(refcon).draw();
+  windowCallback(refcon, [](Window11Base& window) { window.draw(); });
 }
 
 int Window11Base::mouseClick(XPLMWindowID, int px, int py, int status, void* refcon) {
-  auto keep = windowOf(refcon).self;
-  return windowOf(refcon).mouseClick(px, py, status) ? 1 : 0;
+  return windowCallback(refcon, [&](Window11Base& window) { return window.mouseClick(px, py, status); });
 }
 
 void Window11Base::keyPress(XPLMWindowID, char key, int flags, char virtualKey, void* refcon, int losingFocus) {
-  auto keep = windowOf(refcon).self;
-  windowOf(refcon).keyPress(key, flags, static_cast<unsigned char>(virtualKey), losingFocus);
+  windowCallback(refcon, [&](Window11Base& window) {
+    window.keyPress(key, flags, static_cast<unsigned char>(virtualKey), losingFocus);
+  });
 }
 
 int Window11Base::handleCursor(XPLMWindowID, int px, int py, void* refcon) {
-  auto keep = windowOf(refcon).self;
-  return windowOf(refcon).handleCursor(px, py);
+  return windowCallback(refcon, [&](Window11Base& window) { return window.handleCursor(px, py); });
 }
 
 int Window11Base::handleMouseWheel(XPLMWindowID, int px, int py, int wheel, int clicks, void* refcon) {
-  auto keep = windowOf(refcon).self;
-  return windowOf(refcon).handleMouseWheel(px, py, wheel, clicks) ? 1 : 0;
+  return windowCallback(refcon, [&](Window11Base& window) { return window.handleMouseWheel(px, py, wheel, clicks); });
 }

@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include "update/log_text.h"
+
 namespace {
 // libcurl's global set-up, once per process, before the first handle.
 void initialiseCurl() {
@@ -50,18 +52,30 @@ bool Network::makePostRequest(std::string const& url, std::string const& body,
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
   }
   response.clear();
+  replyTooLong = false;
 
   CURLcode const code = curl_easy_perform(curl);
+  if (replyTooLong) {
+    log << "POST request failed: the reply is longer than " << maxReplyBytes << " bytes\n";
+    return false;
+  }
   if (code != CURLE_OK) {
     log << "POST request failed: " << curl_easy_strerror(code) << "\n";
     return false;
   }
-  log << "Got data: " << response << "\n";
+  log << "Got data: " << withoutControlCharacters(response) << "\n";
   replyText = response;
   return true;
 }
 
 std::size_t Network::receive_data(char* data, std::size_t size, std::size_t count, void* user) {
-  static_cast<Network*>(user)->response.append(data, size * count);
-  return size * count;
+  auto& network = *static_cast<Network*>(user);
+  std::size_t const bytes = size * count;
+  if (bytes > maxReplyBytes - network.response.size()) {
+    // Taking fewer bytes than offered makes libcurl abort the transfer.
+    network.replyTooLong = true;
+    return 0;
+  }
+  network.response.append(data, bytes);
+  return bytes;
 }

@@ -24,9 +24,12 @@ class Network {
   // (a blank too) becomes "%XX".
   std::string url_encode(std::string const& text);
 
+  // The longest reply read; a longer one fails the request.
+  static constexpr std::size_t maxReplyBytes = 64 * 1024;
+
   // Posts the already encoded form body to url. True when the transfer completed,
-  // whatever the HTTP status; then response holds the reply text. On false, response is
-  // left as it was.
+  // whatever the HTTP status, with a reply of at most maxReplyBytes; then response holds
+  // the reply text. On false, response is left as it was.
   bool makePostRequest(std::string const& url, std::string const& body, std::string& response);
 
   // libcurl's write callback: appends the received bytes to the Network's response.
@@ -36,6 +39,7 @@ class Network {
   std::ostream& log;
   CURL* curl;
   std::string response;
+  bool replyTooLong = false;
   std::chrono::milliseconds timeLimit;
   std::atomic<bool> const* cancelled;
 };

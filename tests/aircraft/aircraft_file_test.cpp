@@ -218,17 +218,22 @@ TEST(AircraftFile, WindowsLineEndsReadLikePlainLineEnds) {
   EXPECT_EQ(windows.file.objectFiles.back().filename(), plain.file.objectFiles.back().filename());
 }
 
-// Attached-object values must not lead the reader out of the aircraft's folder or onto
-// something that is not a regular file.
+// Attached-object values must not lead the reader out of the aircraft's folder, through
+// ".." or a symbolic link, or onto something that is not a regular file; each file is
+// listed once however it is named.
 TEST(AircraftFile, RefusesAttachedObjectsOutsideTheFolderOrNotRegularFiles) {
   TempDir dir;
   const auto folder = dir / "plane";
   writeFile(dir / "x", "ATTR_manip_command hand sim/GPS/g1000n1_menu\n");
   writeFile(folder / "objects" / "good.obj", "");
   writeFile(folder / "objects" / "inside" / "deep.obj", "");
+  writeFile(folder / "panel.obj", "");
   fs::create_directories(folder / "objects" / "folder.obj");
   ASSERT_EQ(::mkfifo((folder / "objects" / "pipe.obj").c_str(), 0600), 0);
-  writeFile(folder / "Plane.acf", "P _obja/count 8\n"
+  fs::create_symlink(dir / "x", folder / "objects" / "link.obj");
+  fs::create_symlink("../..", folder / "objects" / "up");
+  fs::create_symlink("inside/deep.obj", folder / "objects" / "alias.obj");
+  writeFile(folder / "Plane.acf", "P _obja/count 15\n"
                                        "P _obja/0/_v10_att_file_stl /dev/zero\n"
                                        "P _obja/1/_v10_att_file_stl ../../x\n"
                                        "P _obja/2/_v10_att_file_stl good.obj\n"
@@ -236,21 +241,45 @@ TEST(AircraftFile, RefusesAttachedObjectsOutsideTheFolderOrNotRegularFiles) {
                                        "P _obja/4/_v10_att_file_stl pipe.obj\n"
                                        "P _obja/5/_v10_att_file_stl folder.obj\n"
                                        "P _obja/6/_v10_att_file_stl inside/deep.obj\n"
-                                       "P _obja/7/_v10_att_file_stl not_yet_there.obj\n" +
+                                       "P _obja/7/_v10_att_file_stl not_yet_there.obj\n"
+                                       "P _obja/8/_v10_att_file_stl link.obj\n"
+                                       "P _obja/9/_v10_att_file_stl up/x\n"
+                                       "P _obja/10/_v10_att_file_stl alias.obj\n"
+                                       "P _obja/11/_v10_att_file_stl good.obj\n"
+                                       "P _obja/12/_v10_att_file_stl ../panel.obj\n"
+                                       "P _obja/13/_v10_att_file_stl ../Plane_cockpit.obj\n"
+                                       "P _obja/14/_v10_att_file_stl ./inside/./deep.obj\n" +
                                        kCompleteProperties);
   auto result = parseCapturingMessages(folder / "Plane.acf");
   EXPECT_TRUE(result.ok);
   EXPECT_EQ(result.messages,
             "Refused attached object \"/dev/zero\": its path leaves the aircraft folder\n"
             "Refused attached object \"../../x\": its path leaves the aircraft folder\n"
-            "Refused attached object \"inside/../good.obj\": its path leaves the aircraft folder\n"
             "Refused attached object \"pipe.obj\": not a regular file\n"
-            "Refused attached object \"folder.obj\": not a regular file\n");
+            "Refused attached object \"folder.obj\": not a regular file\n"
+            "Refused attached object \"link.obj\": its path leaves the aircraft folder\n"
+            "Refused attached object \"up/x\": its path leaves the aircraft folder\n");
   // A missing file stays listed: reading it later fails the aircraft as before.
   EXPECT_EQ(result.file.objectFiles,
             (std::vector<fs::path>{folder / "Plane_cockpit.obj", folder / "objects" / "good.obj",
                                    folder / "objects" / "inside" / "deep.obj",
-                                   folder / "objects" / "not_yet_there.obj"}));
+                                   folder / "objects" / "not_yet_there.obj",
+                                   folder / "objects" / "../panel.obj"}));
+}
+
+TEST(AircraftFile, ListsAtMostTheObjectLimit) {
+  TempDir dir;
+  const auto folder = dir / "plane";
+  std::string properties = "P _obja/count " + std::to_string(AircraftFile::maxObjectFiles + 1) + "\n";
+  for (std::size_t i = 0; i <= AircraftFile::maxObjectFiles; ++i)
+    properties += "P _obja/" + std::to_string(i) + "/_v10_att_file_stl o" + std::to_string(i) + ".obj\n";
+  writeFile(folder / "Plane.acf", properties + kCompleteProperties);
+  auto result = parseCapturingMessages(folder / "Plane.acf");
+  EXPECT_TRUE(result.ok);
+  EXPECT_EQ(result.file.objectFiles.size(), AircraftFile::maxObjectFiles + 1);  // with the cockpit object
+  EXPECT_EQ(result.file.objectFiles.back(), folder / "objects" / ("o" + std::to_string(AircraftFile::maxObjectFiles - 1) + ".obj"));
+  EXPECT_EQ(result.messages, "The aircraft lists more than " + std::to_string(AircraftFile::maxObjectFiles) +
+                                 " attached objects; the rest are not read\n");
 }
 
 TEST(AircraftFile, NeverWaitsOnAPipeOrReadsADeviceOrAHugeFile) {

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -179,6 +180,43 @@ TEST(AircraftModel, NeverReadsAnAttachedObjectOutsideTheAircraftFolder) {
   EXPECT_NE(messages.find("Refused attached object \"../../x\""), std::string::npos) << messages;
   EXPECT_NE(messages.find("Refused attached object \"/dev/zero\""), std::string::npos) << messages;
   EXPECT_EQ(model.objects.size(), 1u);
+  EXPECT_EQ(trueFlags(model), Flags{"hasFMS1"});
+}
+
+// An object listed thousands of times is read once.
+TEST(AircraftModel, ReadsEachObjectOnceHoweverOftenListed) {
+  TempDir dir;
+  std::string acf = "P _obja/count 2000\n";
+  for (int i = 0; i < 2000; ++i)
+    acf += "P _obja/" + std::to_string(i) + "/_v10_att_file_stl " + (i % 2 ? "big.obj" : "./big.obj") + "\n";
+  writeFile(dir / "plane" / "Plane.acf", acf);
+  writeFile(dir / "plane" / "Plane_cockpit.obj", "");
+  writeFile(dir / "plane" / "objects" / "big.obj", "ATTR_manip_command hand sim/FMS/key_clear\n");
+  AircraftModel model;
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(model.parse(dir / "plane" / "Plane.acf"));
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::Not(testing::HasSubstr("object")));
+  EXPECT_EQ(model.objects.size(), 2u);
+  EXPECT_EQ(trueFlags(model), Flags{"hasFMS1"});
+}
+
+// The objects past the aircraft's byte budget are not read; those before it still count.
+TEST(AircraftModel, StopsReadingObjectsAtTheByteBudget) {
+  TempDir dir;
+  writeFile(dir / "plane" / "Plane.acf",
+            "P _obja/count 2\nP _obja/0/_v10_att_file_stl a.obj\nP _obja/1/_v10_att_file_stl b.obj\n");
+  const std::string fms = "ATTR_manip_command hand sim/FMS/key_clear\n";
+  writeFile(dir / "plane" / "Plane_cockpit.obj", "");
+  writeFile(dir / "plane" / "objects" / "a.obj", fms);
+  writeFile(dir / "plane" / "objects" / "b.obj", "ATTR_manip_command hand sim/GPS/g1000n1_menu\n");
+  AircraftModel model;
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(model.parse(dir / "plane" / "Plane.acf", fms.size() + 10));
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              testing::EndsWith("The cockpit objects of this aircraft exceed " + std::to_string(fms.size() + 10) +
+                                " bytes; " + quoted(dir / "plane" / "objects" / "b.obj") +
+                                " and the objects after it are not read\n"));
+  EXPECT_EQ(model.objects.size(), 2u);
   EXPECT_EQ(trueFlags(model), Flags{"hasFMS1"});
 }
 

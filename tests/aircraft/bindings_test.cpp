@@ -103,7 +103,7 @@ TEST(ScalarControlProfile, SortsAdjustmentsLargestStepFirst) {
       {"up": "coarse_up", "down": "coarse_down", "step": 10}
     ]})"));
   EXPECT_EQ(profile.value, "x/heading");
-  EXPECT_EQ(profile.value_step, 0);  // absent
+  EXPECT_EQ(profile.value_step, 1);  // absent: unscaled, never 0, which would read every value as 0
   EXPECT_THAT(profile.adjustments,
               ElementsAre(ScalarControlProfile::Adjustment("coarse_up", "coarse_down", 10),
                           ScalarControlProfile::Adjustment("fine_up", "fine_down", 1)));

@@ -146,5 +146,32 @@ TEST_F(FlapsSystemTest, MovesByNotchDegreesIncrementAndFully) {
   }
 }
 
+// One flaps command once pressed a million times in a frame: for a simulator reporting a
+// billion detents, or a profile table (unchecked here) of a million settings.
+TEST_F(FlapsSystemTest, OneCommandPressesAtMostAsOftenAsThereAreSettings) {
+  host.writeInt("sim/aircraft/controls/acf_flap_detents", 1000000000);
+  FlapsSystem flaps{FlapsProfile{}};
+  EXPECT_EQ(flaps.detentCount(), FlapsProfile::kMaxSettings - 1);
+  setRatio(0.0f);
+  flaps.setFull(up_down_t::Down);
+  EXPECT_LE(down(), FlapsProfile::kMaxSettings + 1);
+  setRatio(1.0f);
+  flaps.setSetting(0);
+  EXPECT_LE(up(), FlapsProfile::kMaxSettings);
+  setRatio(0.0f);
+  flaps.setSetting(1000000000);
+  EXPECT_LE(down(), 2 * FlapsProfile::kMaxSettings + 1);
+
+  host.writeInt("sim/aircraft/controls/acf_flap_detents", 4);
+  FlapsProfile huge;
+  huge.settings.emplace();
+  for (int i = 0; i < 1000000; ++i) huge.settings->push_back(i);
+  FlapsSystem table(huge);
+  setRatio(0.0f);
+  int const before = down();
+  table.setDegrees(999999);
+  EXPECT_EQ(down() - before, 4);
+}
+
 }  // namespace
 }  // namespace controls_test

@@ -1,5 +1,8 @@
 // Loading profile files: parsing, validation against the built-in schema and the reports.
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include <gmock/gmock.h>
@@ -7,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "aircraft/aircraft_profile.h"
+#include "aircraft/flaps_profile.h"
 #include "aircraft/profile_folder.h"
 #include "aircraft/profile_validation.h"
 #include "keyed_defaults.h"
@@ -135,6 +139,31 @@ TEST(ProfileFolder, SkipsBadFilesAndKeepsTheGoodOnes) {
   EXPECT_THAT(log.str(), testing::Not(HasSubstr("inner.json")));
 }
 
+// A sparse file just over the limit takes no disk space; it is refused before it is read,
+// and the profiles beside it still load.
+TEST(ProfileFolder, RefusesAnOversizedFileAndLoadsTheOthers) {
+  const auto folder = std::filesystem::temp_directory_path() /
+                      ("aerolocution-profiles-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  std::filesystem::copy_file(kProfiles / "minimal.json", folder / "minimal.json",
+                             std::filesystem::copy_options::overwrite_existing);
+  const auto huge = folder / "huge.json";
+  std::ofstream(huge) << "{";
+  std::filesystem::resize_file(huge, AircraftProfile::kMaxProfileFileBytes + 1);
+
+  std::ostringstream log;
+  std::string errors;
+  auto profiles = loadAircraftProfiles(folder, log, errors);
+  EXPECT_EQ(profiles.size(), 1u);
+  EXPECT_THAT(errors, HasSubstr("huge.json\" is " +
+                                std::to_string(AircraftProfile::kMaxProfileFileBytes + 1) +
+                                " bytes, more than the " +
+                                std::to_string(AircraftProfile::kMaxProfileFileBytes) +
+                                " bytes a profile may have\n"));
+  EXPECT_THAT(log.str(), HasSubstr("Loaded aircraft profile \"\""));
+  std::filesystem::remove_all(folder);
+}
+
 TEST(ProfileFolder, MissingFolderGivesNoProfilesWithoutAWord) {
   std::ostringstream log;
   std::string errors;
@@ -202,6 +231,11 @@ TEST(ProfileSchema, AcceptsAndRefusesConfigs) {
       {R"({"engine": )" + string(kEngine) + "}", true},
       {R"({"engine": {"startup_state": "s", "startup_threshold": 1}})", false},
       {R"({"engine": {"startup_state": "s", "startup_threshold": 1, "timeout": "5"}})", false},
+      // Timeouts are seconds a start may take: none negative, none beyond reason.
+      {R"({"engine": {"startup_state": "s", "startup_threshold": 1, "timeout": 0}})", true},
+      {R"({"engine": {"startup_state": "s", "startup_threshold": 1, "timeout": 3600}})", true},
+      {R"({"engine": {"startup_state": "s", "startup_threshold": 1, "timeout": -1}})", false},
+      {R"({"engine": {"startup_state": "s", "startup_threshold": 1, "timeout": 1e300}})", false},
       {R"({"engine": {"startup_state": "s", "startup_threshold": 1, "timeout": 2, "startup_commands": "a", "shutdown_commands": ["b", "c=0"]}})",
        true},
       {R"({"engine": {"startup_state": "s", "startup_threshold": 1, "timeout": 2, "running_dataref": "r"}})",
@@ -209,6 +243,10 @@ TEST(ProfileSchema, AcceptsAndRefusesConfigs) {
       {R"({"flaps": {}})", true},
       {R"({"flaps": {"settings": [0, 180, 30.0], "response": "detent"}})", true},
       {R"({"flaps": {"settings": [181]}})", false},
+      // A flap table as long as no aircraft has would make one command press for ever.
+      {R"({"flaps": {"settings": )" + json(std::vector<int>(FlapsProfile::kMaxSettings, 5)).dump() + "}}", true},
+      {R"({"flaps": {"settings": )" + json(std::vector<int>(FlapsProfile::kMaxSettings + 1, 5)).dump() + "}}",
+       false},
       {R"({"flaps": {"settings": [-1]}})", false},
       {R"({"flaps": {"settings": [12.5]}})", false},
       {R"({"flaps": {"settings": [4294967326]}})", false},

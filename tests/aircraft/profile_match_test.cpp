@@ -32,6 +32,13 @@ TEST(ProfileMatch, FiltersBySubstringOrRegularExpression) {
       {"Air (C90)", "", "Beech King Air C90", "", true},                  // expression
       {"737|A320", "", "Airbus A320neo", "", true},
       {"737", "", "", "", false},
+      {".*King.*", "", "Beech King Air", "", true},
+      {"^A3[0-9]{2}", "", "A320neo", "", true},
+      {"^A3[0-9]{2}", "", "B737", "", false},
+      {"(Boeing|Airbus) [0-9]+", "", "Airbus 320", "", true},
+      {"[[:digit:]]{3}", "", "Boeing 747", "", true},
+      {"\\bAir\\b", "", "King Air", "", true},
+      {"\\d\\s\\w", "", "C 17 2 SP", "", true},
   };
   std::ostringstream log;
   AircraftProfile profile(log);
@@ -67,6 +74,40 @@ TEST(ProfileMatch, InvalidExpressionDoesNotMatchAndIsReported) {
     EXPECT_THAT(errors, testing::EndsWith("\n"));
     EXPECT_EQ(log.str(), errors.substr(std::string("earlier error\n").size()));
     EXPECT_FALSE(profile.matches("Beech Baron (58)", "[Laminar Research"));
+  }
+}
+
+// Strangers' filters meet strangers' aircraft names: no filter or name may crash the check
+// (deep recursion) or freeze it (exponential backtracking).
+TEST(ProfileMatch, HostileFiltersAndNamesEndPromptly) {
+  std::ostringstream log;
+  AircraftProfile profile(log);
+
+  profile.name_filter = "^Name.*$";
+  EXPECT_TRUE(profile.matches("Name" + std::string(50000, 'x'), ""));
+
+  // Backtracking took seconds here, doubling with each further "a".
+  profile.name_filter = "(a+)+$";
+  EXPECT_FALSE(profile.matches(std::string(24, 'a') + "b", ""));
+  EXPECT_FALSE(profile.matches(std::string(100000, 'a') + "b", ""));
+  EXPECT_TRUE(profile.matches("b" + std::string(24, 'a'), ""));
+
+  // Compiling this nesting overflowed the stack; now it is an ordinary filter.
+  profile.name_filter = std::string(20000, '(') + "a" + std::string(20000, ')');
+  EXPECT_TRUE(profile.matches("a", ""));
+  EXPECT_FALSE(profile.matches("b", ""));
+  EXPECT_EQ(log.str(), "");
+}
+
+// What the engine does not offer (look-around, back references) is an invalid filter.
+TEST(ProfileMatch, UnsupportedSyntaxIsAnInvalidFilter) {
+  for (const char* filter : {"Cessna(?=172)", "(a)\\1"}) {
+    std::ostringstream log;
+    AircraftProfile profile(log);
+    profile.name_filter = filter;
+    std::string errors;
+    EXPECT_FALSE(profile.matches("Cessna172 aa", "", errors)) << filter;
+    EXPECT_THAT(errors, HasSubstr("is not a valid regular expression")) << filter;
   }
 }
 

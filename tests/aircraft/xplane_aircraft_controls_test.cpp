@@ -66,6 +66,37 @@ TEST_F(ControlsTest, ABindingThatDoesNotResolveFailsTheWholeConstruction) {
   EXPECT_THROW(XplaneAircraftControls(other, model, jobs), std::invalid_argument);
 }
 
+// Writes at offset -1 or past the array's end were bound without a word.
+TEST_F(ControlsTest, BindingsWithElementIndicesTheArrayLacksAreRefused) {
+  struct Case {
+    char const* config;
+    char const* message;
+  };
+  for (auto const& c : {
+           Case{R"({"engine": {"startup_state": "sim/flightmodel/engine/ENGN_running[$]", "startup_threshold": 0.5,
+                "timeout": 10, "shutdown_commands": ["sim/cockpit2/engine/actuators/mixture_ratio=1"]}})",
+                "Dataref sim/cockpit2/engine/actuators/mixture_ratio is an array: name one element"},
+           Case{R"({"engine": {"startup_state": "sim/flightmodel/engine/ENGN_running[-5]", "startup_threshold": 0.5,
+                "timeout": 10}})",
+                "Element index of dataref sim/flightmodel/engine/ENGN_running[-5] is negative"},
+           Case{R"({"sync_heading": {"commands": ["sim/cockpit2/engine/actuators/mixture_ratio[99]=1"]}})",
+                "Element 99 of dataref sim/cockpit2/engine/actuators/mixture_ratio is past its"},
+           Case{R"({"landing_light": {"status": "sim/cockpit2/switches/landing_lights_switch[-2]",
+                "on": "sim/lights/landing_lights_on", "off": "sim/lights/landing_lights_off"}})",
+                "is negative"},
+       }) {
+    ProfileFile const file(c.config);
+    AircraftProfile bad(profileLog);
+    file.loadInto(bad);
+    try {
+      XplaneAircraftControls refused(bad, model, jobs);
+      ADD_FAILURE() << c.config << ": bound";
+    } catch (std::exception const& error) {
+      EXPECT_THAT(error.what(), HasSubstr(c.message)) << c.config;
+    }
+  }
+}
+
 TEST_F(ControlsTest, ProfileEntriesReplaceDefaultsButNeverTheAllEnginesLevers) {
   auto& c = build(R"({
     "speed_intervention": {"status": "sim/cockpit2/autopilot/vnav_status", "on": "sim/autopilot/vnav", "off": "sim/autopilot/vnav"},
@@ -305,6 +336,36 @@ TEST_F(ControlsTest, ScalarTargetsAreReachedByTurningKnobsOverFrames) {
   EXPECT_EQ(c.getAPVSpeed(), -700);
   EXPECT_EQ(c.getDecisionHeight(), 0);
   EXPECT_EQ(c.getCabinAltitude(), 8);
+}
+
+// Without "value_step" the heading read as 0 whatever the dial showed, and the job clicked
+// for ever.
+TEST_F(ControlsTest, AKnobBindingWithoutValueStepReadsTheValueUnscaled) {
+  auto& c = build(R"({"ap_heading": {"value": "sim/cockpit2/autopilot/heading_dial_deg_mag_pilot",
+    "adjustments": [{"up": "sim/autopilot/heading_up", "down": "sim/autopilot/heading_down"}]}})");
+  c.setAPHeading(270);
+  EXPECT_LT(framesUntilIdle(), 5000);
+  EXPECT_EQ(c.getAPHeading(), 270);
+  EXPECT_EQ(fired("sim/autopilot/heading_down"), 90);
+}
+
+// A knob bound to commands that do not move its value: the job gives up and says so.
+TEST_F(ControlsTest, AKnobJobWhoseValueStopsMovingEndsAndLogs) {
+  defineCommand("test/dead_up");
+  defineCommand("test/dead_down");
+  auto& c = build(R"({"ap_heading": {"value": "sim/cockpit2/autopilot/heading_dial_deg_mag_pilot",
+    "value_step": 1, "adjustments": [{"up": "test/dead_up", "down": "test/dead_down"}]}})");
+  c.setAPHeading(90);
+  EXPECT_LT(framesUntilIdle(), 5000);
+  EXPECT_EQ(c.getAPHeading(), 0);
+  EXPECT_GE(fired("test/dead_up"), LinearScalarSystem::kMaxClicksWithoutProgress);
+  EXPECT_LE(fired("test/dead_up"), LinearScalarSystem::kMaxClicksWithoutProgress + 30);
+  EXPECT_THAT(host.log(), HasSubstr("The knobs of sim/cockpit2/autopilot/heading_dial_deg_mag_pilot stopped moving "
+                                    "it toward 90 (it stays at 0); giving up\n"));
+  // A later target starts afresh.
+  c.setAPHeading(45);
+  EXPECT_EQ(pendingJobs(), 1u);
+  EXPECT_LT(framesUntilIdle(), 5000);
 }
 
 TEST_F(ControlsTest, KnotsAndMachTargetsNeverFightOverTheSharedKnob) {

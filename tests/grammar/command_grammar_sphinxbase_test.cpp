@@ -2,6 +2,8 @@
 // custom phrases, and turns it into a finite-state grammar that knows all its words.
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 #include <sphinxbase/err.h>
 #include <sphinxbase/fsg_model.h>
 #include <sphinxbase/jsgf.h>
@@ -19,7 +21,7 @@ TEST(CommandGrammarSphinxbase, FullGrammarWithCustomPhrasesBuildsAFiniteStateGra
       // JSGF keywords and lone punctuation are plain words inside a rule.
       std::make_shared<CustomCommandRecord>(CustomCommandRecord{"public grammar import - . 'S", "odd/words"}),
   };
-  const Parser parser(records);
+  const Parser parser(records, std::cerr);
   const std::string text = parser.getJsgf();
 
   jsgf_t* grammar = jsgf_parse_string(text.c_str(), nullptr);

@@ -1,6 +1,7 @@
 // One command grammar built for all command-grammar tests, and the commands that a
 // rule makes of a whole phrase, as their text forms in execution order.
 #pragma once
+#include <iostream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -12,7 +13,7 @@ using Texts = std::vector<std::string>;
 using Records = std::vector<std::shared_ptr<CustomCommandRecord>>;
 
 inline const Parser& grammar() {
-  static const Parser parser(Records{});
+  static const Parser parser(Records{}, std::cerr);
   return parser;
 }
 

@@ -3,7 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+
 #include <algorithm>
+#include <functional>
+#include <iostream>
+#include <sstream>
 
 #include "command_grammar_support.h"
 
@@ -14,7 +19,8 @@ std::shared_ptr<CustomCommandRecord> record(std::string speech, std::string comm
 
 // The commands that the custom-command rule alone makes of the whole phrase.
 Texts customCommands(const Records& records, const std::string& phrase) {
-  const auto rule = createCustomCommandParser(records);
+  std::ostringstream log;
+  const auto rule = createCustomCommandParser(records, log);
   if (!rule) return {};
   return wholePhraseCommands(*rule, phrase);
 }
@@ -74,11 +80,11 @@ TEST(RootRule, AudioPanelGrammarText) {
   }
 }
 
-TEST(CustomPhrases, NoRecordsGiveNoRule) { EXPECT_FALSE(createCustomCommandParser({}).has_value()); }
+TEST(CustomPhrases, NoRecordsGiveNoRule) { EXPECT_FALSE(createCustomCommandParser({}, std::cerr).has_value()); }
 
 TEST(CustomPhrases, OneRecordIsMatchedExactlyAndCaseSensitively) {
   const Records records{record("FLAPS CHECK", "sim/flaps/check")};
-  const auto rule = createCustomCommandParser(records);
+  const auto rule = createCustomCommandParser(records, std::cerr);
   ASSERT_TRUE(rule.has_value());
   EXPECT_EQ(rule->name(), "custom_commands");
   std::ostringstream text;
@@ -94,7 +100,7 @@ TEST(CustomPhrases, OneRecordIsMatchedExactlyAndCaseSensitively) {
 
 TEST(CustomPhrases, RecordsInListOrderAndSamePhrasesGiveOneCommandEach) {
   const Records records{record("LIGHTS", "a/lights"), record("GEAR CHECK", "a/gear"), record("LIGHTS", "b/lights")};
-  const auto rule = createCustomCommandParser(records);
+  const auto rule = createCustomCommandParser(records, std::cerr);
   ASSERT_TRUE(rule.has_value());
   std::ostringstream text;
   rule->writeJSGF(text);
@@ -108,21 +114,25 @@ TEST(CustomPhrases, RecordsInListOrderAndSamePhrasesGiveOneCommandEach) {
 
 TEST(CustomPhrases, WordsWithOtherCharactersNeverMatchARecognizedWord) {
   // Recognized words arrive cut at their first underscore.
-  testing::internal::CaptureStderr();
   EXPECT_EQ(customCommands({record("GEAR_2 DOWN", "x")}, "GEAR DOWN"), Texts{});
   EXPECT_EQ(customCommands({record("GEAR_2 DOWN", "x")}, "GEAR_2 DOWN"), Texts{});
-  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("left out"));
+  std::ostringstream log;
+  EXPECT_FALSE(createCustomCommandParser({record("GEAR_2 DOWN", "x")}, log).has_value());
+  EXPECT_THAT(log.str(), testing::HasSubstr("left out"));
   EXPECT_EQ(customCommands({record("O'HARE TOWER-2 V1.5", "x")}, "O'HARE TOWER-2 V1.5"), Texts{"CustomCommand(x)"});
 }
 
 TEST(CustomPhrases, UnspeakableRecordsAreLeftOutAndLoggedTheOthersStillWork) {
   testing::internal::CaptureStderr();
+  std::ostringstream logStream;
   const Records records{record("", "empty"),          record("GEAR  DOWN", "two blanks"),
                         record(" GEAR", "leading"),   record("GEAR ", "trailing"),
                         record("GEAR_UP", "underscore"), record("GEAR!", "bang"),
                         nullptr,                      record("FLAPS UP", "good")};
-  const auto rule = createCustomCommandParser(records);
-  const std::string log = testing::internal::GetCapturedStderr();
+  const auto rule = createCustomCommandParser(records, logStream);
+  const std::string log = logStream.str();
+  // The caller's log only: stderr is no log a user of the simulator reads.
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   ASSERT_TRUE(rule.has_value());
   std::ostringstream text;
   rule->writeJSGF(text);
@@ -138,19 +148,17 @@ TEST(CustomPhrases, UnspeakableRecordsAreLeftOutAndLoggedTheOthersStillWork) {
 }
 
 TEST(CustomPhrases, OnlyUnspeakableRecordsGiveNoRule) {
-  testing::internal::CaptureStderr();
-  const auto rule = createCustomCommandParser({record("  ", "blanks"), record("", "empty")});
-  testing::internal::GetCapturedStderr();
+  std::ostringstream log;
+  const auto rule = createCustomCommandParser({record("  ", "blanks"), record("", "empty")}, log);
   EXPECT_FALSE(rule.has_value());
-  testing::internal::CaptureStderr();
-  const Parser parser({record("", "empty")});
-  testing::internal::GetCapturedStderr();
+  const Parser parser({record("", "empty")}, log);
+  EXPECT_THAT(log.str(), testing::HasSubstr("(empty) left out"));
   EXPECT_TRUE(parser.getJsgf().ends_with("public <full_parser> = ([copilot] <command_rle>);\n"));
   EXPECT_EQ(rootCommands(parser, "pause"), Texts{"SimpleSwitch(Pause->On)"});
 }
 
 TEST(CustomPhrases, SpokenAtTheRootLikeABuiltInCommand) {
-  const Parser parser({record("FLAPS CHECK", "sim/flaps/check"), record("pause", "my/pause")});
+  const Parser parser({record("FLAPS CHECK", "sim/flaps/check"), record("pause", "my/pause")}, std::cerr);
   EXPECT_TRUE(parser.getJsgf().ends_with("public <full_parser> = ([copilot] (<command_rle>|<custom_commands>));\n"));
   EXPECT_EQ(rootCommands(parser, "FLAPS CHECK"), Texts{"CustomCommand(sim/flaps/check)"});
   EXPECT_EQ(rootCommands(parser, "copilot FLAPS CHECK"), Texts{"CustomCommand(sim/flaps/check)"});
@@ -163,7 +171,7 @@ TEST(CustomPhrases, SpokenAtTheRootLikeABuiltInCommand) {
 
 TEST(CustomPhrases, TheGrammarKeepsRecordsAliveButCommandsDoNot) {
   auto flaps = record("FLAPS CHECK", "sim/flaps/check");
-  auto parser = std::make_unique<Parser>(Records{flaps});
+  auto parser = std::make_unique<Parser>(Records{flaps}, std::cerr);
   const std::weak_ptr<CustomCommandRecord> watch = flaps;
   flaps.reset();
   ASSERT_FALSE(watch.expired());
@@ -177,10 +185,55 @@ TEST(CustomPhrases, TheGrammarKeepsRecordsAliveButCommandsDoNot) {
 }
 
 TEST(CustomPhrases, EveryParseMakesACommandOfItsOwn) {
-  const Parser parser({record("GEAR CHECK", "a/gear")});
+  const Parser parser({record("GEAR CHECK", "a/gear")}, std::cerr);
   const auto first = parser.full_parser.match(wordsOf("GEAR CHECK"));
   const auto second = parser.full_parser.match(wordsOf("GEAR CHECK"));
   ASSERT_EQ(first.size(), 1u);
   ASSERT_EQ(second.size(), 1u);
   EXPECT_NE(first[0].get(), second[0].get());
+}
+
+namespace {
+
+// Runs work on a thread with the stack of a secondary thread in the simulator's process.
+void runOnSmallStack(std::function<void()> work) {
+  constexpr std::size_t kStackBytes = 512 * 1024;
+  pthread_attr_t attributes;
+  ASSERT_EQ(pthread_attr_init(&attributes), 0);
+  ASSERT_EQ(pthread_attr_setstacksize(&attributes, kStackBytes), 0);
+  pthread_t thread;
+  const auto run = [](void* argument) -> void* {
+    (*static_cast<std::function<void()>*>(argument))();
+    return nullptr;
+  };
+  ASSERT_EQ(pthread_create(&thread, &attributes, run, &work), 0);
+  pthread_attr_destroy(&attributes);
+  ASSERT_EQ(pthread_join(thread, nullptr), 0);
+}
+
+}  // namespace
+
+TEST(CustomPhrases, TenThousandRecordsMatchAndWriteOnASmallThreadStack) {
+  constexpr int kCount = 10000;
+  Records records;
+  std::string expectedList;
+  for (int i = 0; i < kCount; ++i) {
+    records.push_back(record("CUSTOM PHRASE " + std::to_string(i), "my/command/" + std::to_string(i)));
+    expectedList += (i == 0 ? "(" : "|") + std::string("<custom_command_") + std::to_string(i) + ">";
+  }
+  Texts first, last, missing;
+  std::string text;
+  runOnSmallStack([&] {
+    std::ostringstream log;
+    const Parser parser(records, log);
+    first = rootCommands(parser, "copilot CUSTOM PHRASE 0");
+    last = rootCommands(parser, "CUSTOM PHRASE 9999");
+    missing = rootCommands(parser, "CUSTOM PHRASE 10000");
+    text = parser.getJsgf();
+  });
+  EXPECT_EQ(first, Texts{"CustomCommand(my/command/0)"});
+  EXPECT_EQ(last, Texts{"CustomCommand(my/command/9999)"});
+  EXPECT_EQ(missing, Texts{});
+  EXPECT_THAT(text, testing::HasSubstr("\n<custom_commands> = " + expectedList + ");\n"));
+  EXPECT_THAT(text, testing::HasSubstr("\n<custom_command_9999> = ((CUSTOM PHRASE) 9999);\n"));
 }

@@ -1,6 +1,7 @@
 // One command grammar for the aircraft-systems phrase tests, and what its rules make of
 // a whole phrase: command texts in execution order, or switch values.
 #pragma once
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,7 @@
 #include "vocabulary_test_support.h"
 
 inline const Parser& grammar() {
-  static const Parser parser({});
+  static const Parser parser({}, std::cerr);
   return parser;
 }
 

@@ -175,6 +175,43 @@ TEST_F(HostPluginTest, WindowsAreListedAndDrawn) {
   EXPECT_EQ(host_->graphics().strings.back().x, 110);
 }
 
+void drawNothing(XPLMWindowID, void*) {}
+void ignoreKey(XPLMWindowID, char, XPLMKeyFlags, char, void*, int) {}
+XPLMCursorStatus defaultCursor(XPLMWindowID, int, int, void*) { return xplm_CursorDefault; }
+int ignoreWheel(XPLMWindowID, int, int, int, int, void*) { return 0; }
+
+TEST_F(HostPluginTest, RefusesAWindowWithoutACallbackTheSimulatorRequires) {
+  struct Case {
+    const char* missing;  // null: only the optional click handlers are left out
+    void (*leaveOut)(XPLMCreateWindow_t&);
+  };
+  for (const Case& c : {Case{"draw", [](XPLMCreateWindow_t& p) { p.drawWindowFunc = nullptr; }},
+                        Case{"key", [](XPLMCreateWindow_t& p) { p.handleKeyFunc = nullptr; }},
+                        Case{"cursor", [](XPLMCreateWindow_t& p) { p.handleCursorFunc = nullptr; }},
+                        Case{"mouse-wheel", [](XPLMCreateWindow_t& p) { p.handleMouseWheelFunc = nullptr; }},
+                        Case{nullptr, [](XPLMCreateWindow_t&) {}}}) {
+    SCOPED_TRACE(c.missing ? c.missing : "clicks only");
+    XPLMCreateWindow_t params{};
+    params.structSize = sizeof(params);
+    params.drawWindowFunc = drawNothing;
+    params.handleKeyFunc = ignoreKey;
+    params.handleCursorFunc = defaultCursor;
+    params.handleMouseWheelFunc = ignoreWheel;
+    c.leaveOut(params);
+    const std::size_t windowsBefore = host_->windows().size();
+    XPLMWindowID window = XPLMCreateWindowEx(&params);
+    if (c.missing) {
+      EXPECT_EQ(window, nullptr);
+      EXPECT_EQ(host_->windows().size(), windowsBefore);
+      EXPECT_THAT(host_->log(), HasSubstr("window refused, it has no " + std::string(c.missing) + " callback\n"));
+    } else {
+      ASSERT_NE(window, nullptr);
+      EXPECT_EQ(host_->windows().size(), windowsBefore + 1);
+      XPLMDestroyWindow(window);
+    }
+  }
+}
+
 TEST_F(HostPluginTest, CleanStopLeavesNothingRegistered) {
   host_->runFrames(5);
   EXPECT_FALSE(host_->registeredBy(id_).empty());

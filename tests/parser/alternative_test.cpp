@@ -99,3 +99,46 @@ TEST(Alternative, LiteralsOfBothSides) {
   (lit("a") | lit("b") | lit("a")).node->getLiterals(literals);
   EXPECT_EQ(literals, (std::unordered_set<std::string>{"a", "b"}));
 }
+
+namespace {
+
+// The same scripted parts joined by a chain of '|' and by one list node.
+std::pair<IntEntries, IntEntries> chainAndList(const std::vector<Script<int>>& scripts, std::initializer_list<int> starts) {
+  std::vector<ParserRef<int>> parts;
+  ParserRef<int> chain;
+  for (const auto& script : scripts) {
+    parts.emplace_back(std::make_shared<ScriptedParser<int>>(kWords, script));
+    chain = chain.empty() ? parts.back() : chain | parts.back();
+  }
+  const auto list = anyOf(parts);
+  return {indexed(chain.node->match(startsAt(kWords, starts), kWords.end()), kWords),
+          indexed(list.node->match(startsAt(kWords, starts), kWords.end()), kWords)};
+}
+
+}  // namespace
+
+TEST(AlternativeList, MatchesExactlyLikeTheChainOfTheSameParts) {
+  const std::vector<std::vector<Script<int>>> cases{
+      {{{0, {{1, 3}}}}, {{0, {{2, 1}}}}, {{0, {{3, 2}, {4, 1}}}}},
+      {{{0, {{5, 2}}}}, {{0, {{5, 2}}}}, {{0, {{5, 2}, {6, 2}}}}, {{1, {{5, 2}}}}},
+      {{{0, {{9, 4}}}}, {}, {{1, {{8, 4}, {7, 3}}}}, {{0, {{6, 3}}}}},
+  };
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const auto [chain, list] = chainAndList(cases[i], {0, 1});
+    EXPECT_EQ(list, chain) << "case " << i;
+  }
+}
+
+TEST(AlternativeList, JsgfFormsAndLiterals) {
+  const auto a = lit("a"), b = lit("b"), c = lit("c");
+  const auto v = attr(nullptr);
+  EXPECT_TRUE(anyOf<std::nullptr_t>({}).empty());
+  EXPECT_EQ(anyOf<std::nullptr_t>({a}).node, a.node);
+  EXPECT_EQ(jsgfOf(anyOf<std::nullptr_t>({a, b, c})).first, "(a|b|c)");
+  EXPECT_EQ(jsgfOf(anyOf<std::nullptr_t>({a, v, b})).first, "[a|b]");
+  EXPECT_FALSE(anyOf<std::nullptr_t>({v, v}).node->shouldWriteJSGF());
+  std::unordered_set<std::string> literals;
+  anyOf<std::nullptr_t>({a, b, a}).node->getLiterals(literals);
+  EXPECT_EQ(literals, (std::unordered_set<std::string>{"a", "b"}));
+  EXPECT_THROW(anyOf<std::nullptr_t>({a, ParserRef<std::nullptr_t>()}), std::logic_error);
+}

@@ -23,7 +23,7 @@ class LoadedPluginTest : public ::testing::Test {
     fs::create_directories(pluginFolder() / "lin_x64");
     fs::create_symlink(AEROLOCUTION_PLUGIN_XPL, pluginFolder() / "lin_x64" / "Aerolocution.xpl");
     fs::create_directories(data() / "profiles");
-    for (char const* item : {"cmusphinx-en-us-5.2", "full_dictionary.txt", "headset.png", "headset_grey.png",
+    for (char const* item : {"cmusphinx-en-us-5.2", "full_dictionary.txt", "espeak-ng-data", "headset.png", "headset_grey.png",
                              "nomic.png", "about_dialog.png", "command_list.png"})
       fs::create_symlink(std::filesystem::path(AEROLOCUTION_DATA_DIR) / item, data() / item);
     fs::create_directories(prefs());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "loaded_plugin.h"
+#include "xplm/XPLMDisplay.h"
 
 namespace {
 
@@ -192,6 +193,25 @@ TEST_F(PluginMenuTest, TheDebugSubmenuShowsTheAircraftAndProfileWhenDebugIsOnAtS
   ASSERT_EQ(host->selectMenuItem("Aerolocution/Debug/Reload aircraft profiles"), MenuSelection::Selected);
   host->runFrames(2);
   EXPECT_NE(host->log().find("New plane uses profile Default profile\n", before), std::string::npos);
+}
+
+TEST_F(PluginMenuTest, TheDebugCommandListComesBackAfterARestartOnlyWhenItWasOpen) {
+  writeSettings({{"debug", true}});
+  load();
+  EXPECT_EQ(windowsTitled("Debug commands"), 0) << "not open by default";
+  ASSERT_EQ(host->selectMenuItem("Aerolocution/Debug/Debug commands..."), MenuSelection::Selected);
+  host.reset();
+  EXPECT_EQ(settings()["debug_command_window_open"], true);
+
+  load();
+  ASSERT_EQ(windowsTitled("Debug commands"), 1) << "reopened at start-up";
+  // The pilot closes it with the simulator's close box: hidden, and not open next time.
+  for (auto const& window : host->windows())
+    if (window.title == "Debug commands") XPLMSetWindowIsVisible(window.id, 0);
+  host.reset();
+  EXPECT_EQ(settings()["debug_command_window_open"], false);
+  load();
+  EXPECT_EQ(windowsTitled("Debug commands"), 0);
 }
 
 TEST_F(PluginMenuTest, TheDebugSettingDecidesTheSubmenuOnlyWhenThePluginStarts) {

@@ -30,7 +30,7 @@ class PluginModuleTest : public ::testing::Test {
     fs::create_directories(pluginFolder() / "lin_x64");
     fs::create_symlink(AEROLOCUTION_PLUGIN_XPL, pluginFolder() / "lin_x64" / "Aerolocution.xpl");
     fs::create_directories(profiles());
-    for (char const* item : {"cmusphinx-en-us-5.2", "full_dictionary.txt", "headset.png", "headset_grey.png",
+    for (char const* item : {"cmusphinx-en-us-5.2", "full_dictionary.txt", "espeak-ng-data", "headset.png", "headset_grey.png",
                              "nomic.png", "about_dialog.png", "command_list.png"})
       fs::create_symlink(fs::path(AEROLOCUTION_DATA_DIR) / item, data() / item);
   }
@@ -113,6 +113,15 @@ TEST_F(PluginModuleTest, StartsWithItsIdentityFoldersAndSettingsThenChecksTheAir
   // Read-only: a write changes nothing.
   host->writeBytes("aerolocution/aircraft/aircraft_name", "Other");
   EXPECT_EQ(host->readBytes("aerolocution/aircraft/aircraft_name"), "Vantobrix Trainer 172");
+}
+
+TEST_F(PluginModuleTest, DrawsItsOverlayThroughTheHostsOpenGl) {
+  // The plug-in file links the system's libGL; its calls must still reach the host's context.
+  ASSERT_TRUE(load()) << log();
+  host->drawWindows();
+  // Inside the left ear cup of the grey headset, 60 px in from the top-right corner.
+  EXPECT_GT(host->pixel(1847, 1015)[1], 20);
+  EXPECT_EQ(host->pixel(1700, 900)[1], 0) << "nothing drawn beside the icon";
 }
 
 TEST_F(PluginModuleTest, TheAircraftCheckChoosesTheMatchingProfileAndRunsOncePerRequest) {
@@ -218,7 +227,9 @@ TEST_F(PluginModuleTest, AFailedStartLeavesNothingRegistered) {
                         Case{"an overlay icon is missing", false, "nomic.png",
                              "Couldn't start plugin. Reason: Error loading texture\n"},
                         Case{"the speech model is missing", false, "cmusphinx-en-us-5.2",
-                             "Couldn't start recognizer.\n"}}) {
+                             "Couldn't start recognizer.\n"},
+                        Case{"the synthesizer's data is missing", false, "espeak-ng-data",
+                             "Couldn't start plugin. Reason: Couldn't instantiate speech synthesis engine\n"}}) {
     SCOPED_TRACE(c.what);
     if (c.removed) fs::remove(data() / c.removed);
     startHost();

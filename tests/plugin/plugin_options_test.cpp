@@ -1,6 +1,7 @@
 #include "plugin/plugin_options.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <sstream>
 #include <string>
@@ -153,6 +154,73 @@ TEST_F(PluginOptionsTest, MissingFolderFailsToSave) {
   EXPECT_FALSE(options.saveOptions());
   EXPECT_EQ(log.str(), "Failed to open properties file: " +
                            (prefs.path() / "missing" / "aerolocution.json").string() + "\n");
+}
+
+// A settings file that exists but cannot be used is the user's: kept in place (and copied
+// aside when it could be read) until the user changes a setting.
+TEST_F(PluginOptionsTest, MalformedFileIsCopiedAsideAndKeptUntilASettingChanges) {
+  std::string const handEdited = R"({"debug": true, "speech_volume": 0.4,})";
+  writeSettings(handEdited);
+  PluginOptions options(log, prefs.path());
+  expectDefaults(options);
+  std::string const copy = settingsPath().string() + ".unreadable";
+  EXPECT_NE(log.str().find("Failed to parse plugin options: "), std::string::npos) << log.str();
+  EXPECT_NE(log.str().find("The settings file \"" + settingsPath().string() +
+                           "\" is kept as it is until a setting is changed; a copy is in \"" + copy + "\"\n"),
+            std::string::npos)
+      << log.str();
+  EXPECT_EQ(readFile(copy), handEdited);
+
+  EXPECT_TRUE(options.saveOptions()) << "a menu refresh without a change";
+  EXPECT_EQ(readFile(settingsPath()), handEdited);
+
+  options.readback_enabled = false;
+  ASSERT_TRUE(options.saveOptions());
+  EXPECT_FALSE(PluginOptions(log, prefs.path()).readback_enabled) << "the user's change is saved";
+  options.readback_enabled = true;
+  ASSERT_TRUE(options.saveOptions());
+  EXPECT_EQ(readFile(settingsPath()), default_file_text) << "and from then on every save writes";
+  EXPECT_EQ(readFile(copy), handEdited);
+}
+
+// Neither a named pipe nor a folder is waited on or replaced; an oversized file is not
+// read into memory. None of them is copied.
+TEST_F(PluginOptionsTest, PathThatIsNoPlainFileOrTooLargeIsRefusedAtOnce) {
+  struct Case {
+    char const* name;
+    void (*make)(fs::path const&);
+    char const* problem;
+  };
+  Case const cases[] = {
+      {"pipe", [](fs::path const& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, "not a regular file"},
+      {"folder", [](fs::path const& p) { fs::create_directory(p); }, "not a regular file"},
+      {"huge", [](fs::path const& p) { writeFile(p, "{" + std::string(2 << 20, ' ') + "}"); }, "larger than 1 MiB"},
+  };
+  for (auto const& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(settingsPath());
+    fs::remove_all(settingsPath().string() + ".unreadable");
+    c.make(settingsPath());
+    auto const type = fs::symlink_status(settingsPath()).type();
+    log.str("");
+    PluginOptions options(log, prefs.path());
+    expectDefaults(options);
+    EXPECT_EQ(log.str().rfind("Failed to open properties file: " + settingsPath().string() + " (" + c.problem + ")\n", 0),
+              0u)
+        << log.str();
+    EXPECT_TRUE(options.saveOptions());
+    EXPECT_EQ(fs::symlink_status(settingsPath()).type(), type) << "left as it was";
+    EXPECT_FALSE(fs::exists(settingsPath().string() + ".unreadable"));
+  }
+}
+
+TEST_F(PluginOptionsTest, NonFiniteNumbersGiveThatKeysDefault) {
+  writeSettings(R"({"speech_volume": 1e39, "speech_speed": -3.5e38, "debug": true})");
+  PluginOptions options(log, prefs.path());
+  EXPECT_EQ(log.str(), "Read properties file: " + settingsPath().string() + "\n");
+  EXPECT_EQ(options.speech_volume, 1.0f);
+  EXPECT_EQ(options.speech_speed, 1.0f);
+  EXPECT_TRUE(options.debug) << "the other keys are still read";
 }
 
 class PrefsFileMoveTest : public ::testing::Test {

@@ -25,7 +25,8 @@ class WindowOpeners : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(host.makeGlCurrent());
     for (auto const& entry : fs::directory_iterator(AEROLOCUTION_DATA_DIR))
-      if (entry.path().extension() == ".png") fs::create_symlink(entry.path(), data.path() / entry.path().filename());
+      if (entry.path().extension() == ".png" || entry.path().filename() == "espeak-ng-data")
+        fs::create_symlink(entry.path(), data.path() / entry.path().filename());
     fs::create_directories(data.path() / "profiles");
     plugin_options = std::make_unique<PluginOptions>(optionsLog, prefs.path());
   }
@@ -122,6 +123,22 @@ TEST_F(WindowOpeners, ASecondProfileErrorRaisesTheFirstReport) {
                                    [](auto const& w) { return w.title == "Profile error message"; });
   ASSERT_EQ(windowsTitled("Profile error message"), 1);
   EXPECT_TRUE(report->visible);
+}
+
+TEST_F(WindowOpeners, TheSimulatorAcceptsEveryWindowOfThePlugin) {
+  writeFile(data.path() / "profiles" / "broken.json", "{ not json");
+  auto& p = start();
+  p.showAboutWindow();
+  p.showUpdateWindow(newerVersion("3.2.1", 30201));
+  p.showMessageWindow("Note", "Text");
+  p.showCommandsWindow();
+  p.showAudioTroubleshootingWindow();
+  p.showCustomCommandsWindow();
+  p.showKeywordTutorialWindow();
+  p.showDebugCommandsWindow();
+  EXPECT_EQ(host.log().find("window refused"), std::string::npos) << host.log();
+  // The overlay, the profile error report and the eight opened above.
+  EXPECT_EQ(host.windows().size(), 10u);
 }
 
 TEST_F(WindowOpeners, HeardAndAnsweredTextsReachTheOverlay) {

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -118,5 +119,23 @@ TEST_F(CommandCallbacksTest, ClearFromARunningJobStopsTheRunAndDropsEverything) 
   callbacks.add(job("fresh"));
   callbacks.run();
   EXPECT_THAT(calls, ElementsAre("C", "clearer", "fresh"));
+}
+}  // namespace
+
+namespace {
+TEST_F(CommandCallbacksTest, JobThatThrowsIsDroppedAndTheOthersGoOn) {
+  callbacks.add(job("A"));
+  callbacks.add([this]() -> bool {
+    calls.push_back("B");
+    throw std::runtime_error("knob stuck");
+  });
+  callbacks.add(job("C"));
+  callbacks.run();
+  callbacks.run();
+  EXPECT_THAT(calls, ElementsAre("C", "B", "A", "C", "A"));
+  EXPECT_EQ(log.str(), "Error in a command job: knob stuck\nFinished callback, erasing job (total 2)\n");
+  callbacks.add(job("D"));
+  callbacks.run();
+  EXPECT_THAT(calls, ElementsAre("C", "B", "A", "C", "A", "D", "C", "A")) << "new jobs still join";
 }
 }  // namespace

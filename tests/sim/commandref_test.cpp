@@ -110,6 +110,13 @@ TEST_F(CommandrefTest, AssignmentsThatCannotBeMadeThrowTypedErrors) {
            Case{"=1", "missing", "", "Failed to find dataref \"\""},
            Case{"test/nowhere[1]=1", "missing", "test/nowhere", "Failed to find dataref \"test/nowhere\""},
            Case{"test/data=1", "type", "test/data", "Dataref is wrong type: test/data expect type 32"},
+           // Writes that would land before or past the array, or at offset -1.
+           Case{"test/mixture_ratio=1", "index", "test/mixture_ratio",
+                "Dataref test/mixture_ratio is an array: name one element, as test/mixture_ratio[0]"},
+           Case{"test/mixture_ratio[4]=1", "index", "test/mixture_ratio",
+                "Element 4 of dataref test/mixture_ratio is past its 4 elements"},
+           Case{"test/ints[99]=1", "index", "test/ints", "Element 99 of dataref test/ints is past its 3 elements"},
+           Case{"test/ints[-2]=1", "index", "test/ints[-2]", "Element index of dataref test/ints[-2] is negative"},
        }) {
     try {
       Commandable action(c.action);
@@ -118,6 +125,7 @@ TEST_F(CommandrefTest, AssignmentsThatCannotBeMadeThrowTypedErrors) {
       std::string const kind = dynamic_cast<DatarefMissingError const*>(&error)       ? "missing"
                                : dynamic_cast<DatarefTypeError const*>(&error)        ? "type"
                                : dynamic_cast<DatarefAssignValueError const*>(&error) ? "assign"
+                               : dynamic_cast<DatarefIndexError const*>(&error)       ? "index"
                                                                                       : "?";
       EXPECT_EQ(kind, c.kind) << c.action;
       EXPECT_EQ(error.name, c.name) << c.action;

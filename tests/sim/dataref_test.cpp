@@ -21,6 +21,7 @@ namespace {
 std::string describe(DatarefError const& error) {
   char const* kind = dynamic_cast<DatarefMissingError const*>(&error) ? "missing "
                      : dynamic_cast<DatarefTypeError const*>(&error)  ? "type "
+                     : dynamic_cast<DatarefIndexError const*>(&error) ? "index "
                                                                       : "assign ";
   return kind + error.name + ": " + error.what();
 }
@@ -120,6 +121,7 @@ TEST(SplitDatarefNameTest, SplitsOffTheIndex) {
   for (char const* bad : {"abc[]", "abc[3", "abc[", "abc[x]"})
     EXPECT_THROW(splitDRNameIfArray(bad), std::invalid_argument) << bad;
   EXPECT_THROW(splitDRNameIfArray("abc[99999999999]"), std::out_of_range);
+  for (char const* negative : {"abc[-1]", "abc[-2]"}) EXPECT_THROW(splitDRNameIfArray(negative), DatarefIndexError) << negative;
 }
 
 TEST_F(DatarefTest, ElementHandleReadsOneElementOrTheScalar) {
@@ -131,8 +133,6 @@ TEST_F(DatarefTest, ElementHandleReadsOneElementOrTheScalar) {
   EXPECT_FALSE(DatarefOrElement<bool>("test/ints[1]").get());
   EXPECT_EQ(DatarefOrElement<float>("test/floats[1]").get(), 1.5f);
   EXPECT_EQ(DatarefOrElement<int>("test/int").get(), 9);
-  // The host reads nothing outside the array.
-  EXPECT_EQ(DatarefOrElement<int>("test/ints[9]").get(), 0);
 
   DatarefOrElement<int> const element("test/ints[3]");
   EXPECT_EQ(element.index, 3);
@@ -146,6 +146,33 @@ TEST_F(DatarefTest, ElementHandleErrorsCarryTheNameWithoutIndex) {
   EXPECT_EQ(datarefError<DatarefOrElement<int>>("test/nowhere[2]"), "missing test/nowhere: Failed to find dataref \"test/nowhere\"");
   EXPECT_EQ(datarefError<DatarefOrElement<float>>("test/ints[0]"), "type test/ints: Dataref is wrong type: test/ints expect type 16");
   EXPECT_THROW(DatarefOrElement<int>("test/ints[two]"), std::invalid_argument);
+}
+
+// An index the array does not have would read or write outside it; the handle is refused
+// when it is built.
+TEST_F(DatarefTest, ElementIndicesOutsideTheArrayAreRefused) {
+  EXPECT_EQ(datarefError<DatarefOrElement<int>>("test/ints[5]"),
+            "index test/ints: Element 5 of dataref test/ints is past its 5 elements");
+  EXPECT_EQ(datarefError<DatarefOrElement<float>>("test/floats[99]"),
+            "index test/floats: Element 99 of dataref test/floats is past its 4 elements");
+  EXPECT_EQ(datarefError<DatarefOrElement<bool>>("test/ints[-5]"),
+            "index test/ints[-5]: Element index of dataref test/ints[-5] is negative");
+  EXPECT_EQ(datarefError<DatarefOrElement<int>>("test/ints[4]"), "");
+  // -1 once read as "no index".
+  EXPECT_EQ(datarefError<DatarefFloatConvertable>("test/floats[-1]"),
+            "index test/floats[-1]: Element index of dataref test/floats[-1] is negative");
+  EXPECT_EQ(datarefError<DatarefFloatConvertable>("test/floats[4]"),
+            "index test/floats[4]: Element 4 of dataref test/floats[4] is past its 4 elements");
+  EXPECT_EQ(datarefError<DatarefFloatConvertable>("test/floats"),
+            "index test/floats: Dataref test/floats is an array: name one element, as test/floats[0]");
+  EXPECT_EQ(datarefError<DatarefFloatConvertable>("test/float_and_array"), "");
+  // The scaled handle reports the index, not the last form it tried.
+  try {
+    DatarefScaled("test/ints[7]", 1);
+    ADD_FAILURE() << "no error";
+  } catch (std::invalid_argument const& error) {
+    EXPECT_STREQ(error.what(), "Element 7 of dataref test/ints is past its 5 elements");
+  }
 }
 
 TEST_F(DatarefTest, FloatConvertableReadsEveryNumberForm) {

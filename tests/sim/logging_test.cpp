@@ -96,4 +96,53 @@ TEST_F(LogStreamTest, LinesFromSeveralThreadsDoNotInterleave) {
   }
   EXPECT_EQ(count, threads * lines);
 }
+
+// A line inserted piece by piece on one thread while other threads log whole lines (the
+// recognizer's workers do) still arrives as one line. Each writer has its own ostream over
+// the shared buffer, so only the buffer is shared, as between the main stream and logText.
+TEST_F(LogStreamTest, LineWrittenInPiecesIsNotSplitByOtherThreads) {
+  log.buffer().prefix = "W: ";
+  constexpr int threads = 4, lines = 300;
+  std::vector<std::thread> writers;
+  for (int t = 0; t < threads; ++t)
+    writers.emplace_back([&, t] {
+      std::ostream out(&log.buffer());
+      for (int i = 0; i < lines; ++i) {
+        if (t % 2 == 0)
+          out << "worker " << t << " line " << i << " piece" << ' ' << "end" << "\n";
+        else
+          logText(log, "worker " + std::to_string(t) + " line " + std::to_string(i) + " piece end\n");
+      }
+    });
+  for (auto& writer : writers) writer.join();
+
+  std::istringstream all(debugLog());
+  std::string line;
+  int count = 0;
+  while (std::getline(all, line)) {
+    int t = -1, i = -1;
+    ASSERT_EQ(std::sscanf(line.c_str(), "W: worker %d line %d", &t, &i), 2) << line;
+    ASSERT_EQ(line, "W: worker " + std::to_string(t) + " line " + std::to_string(i) + " piece end");
+    ++count;
+  }
+  EXPECT_EQ(count, threads * lines);
+}
+
+// An unfinished line stays with its thread: another thread's whole line does not land in
+// the middle of it, and the first thread's line is finished where it left off.
+TEST_F(LogStreamTest, UnfinishedLineOfOneThreadIsNotJoinedByAnotherThreadsLine) {
+  log.buffer().prefix = "P: ";
+  log << "Processing command: ";
+  std::thread([&] { logText(log, "Recog:ERROR: busy\n"); }).join();
+  log << "set heading\n";
+  EXPECT_EQ(debugLog(), "P: Recog:ERROR: busy\nP: Processing command: set heading\n");
+}
+
+TEST_F(LogStreamTest, UnfinishedLineReachesTheHostWhenTheStreamIsDestroyed) {
+  {
+    XPLogger shortLived;
+    shortLived << "no newline";
+  }
+  EXPECT_EQ(debugLog(), "no newline");
+}
 }  // namespace

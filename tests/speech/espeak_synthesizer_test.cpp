@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 #include "platform/synth/espeak_synthesizer.h"
 
@@ -66,6 +68,12 @@ TEST(EspeakSynthesizer, OffersOnlyListedVoices) {
   EXPECT_TRUE(synthesizer.setVoice("gmw/en"));
   EXPECT_EQ(synthesizer.voice().name, british->name);
   EXPECT_FALSE(render(synthesizer, "Gear down").samples.empty());
+}
+
+TEST(EspeakSynthesizer, RefusesADataFolderWhosePathEspeakWouldCut) {
+  // Refused before espeak is asked, however it was started before.
+  const std::filesystem::path tooLong = "/" + std::string(150, 'd');
+  EXPECT_THROW(EspeakSynthesizer{tooLong}, std::runtime_error);
 }
 
 }  // namespace

@@ -226,11 +226,13 @@ TEST(Recognizer, CustomPhrasesAndGrammarReloads) {
   };
   EXPECT_EQ(recognized(), "CustomCommand(sim/old)");
 
-  // A reload with a word the dictionary lacks changes nothing.
-  EXPECT_FALSE(recognizer.reloadGrammar(kDataDir, {record("CALL THE XYZZYQ", "sim/new")}));
-  EXPECT_NE(sharedLog().text().find("Can't find word in dictionary: XYZZYQ\nFailed to add custom words to dictionary."),
+  // A reload leaves out a record with a word the dictionary lacks, as the open does, and
+  // takes the others: the saved list and the live grammar never part silently.
+  EXPECT_TRUE(recognizer.reloadGrammar(
+      kDataDir, {record("CALL THE XYZZYQ", "sim/unsayable"), record("CALL THE FLIGHT ATTENDANT", "sim/reloaded")}));
+  EXPECT_NE(sharedLog().text().find("Custom command \"CALL THE XYZZYQ\" left out: the word \"XYZZYQ\""),
             std::string::npos);
-  EXPECT_EQ(recognized(), "CustomCommand(sim/old)");
+  EXPECT_EQ(recognized(), "CustomCommand(sim/reloaded)");
 
   // A reload in the middle of a push-to-talk capture, once the tentative recognizer has
   // decoded the first half: the capture goes on and is decoded with the new grammar.

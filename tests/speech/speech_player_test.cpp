@@ -4,7 +4,10 @@
 
 #include <cmath>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
+#include "debug_string_capture.h"
 #include "recording_output.h"
 #include "speech/speech_player.h"
 
@@ -162,6 +165,24 @@ TEST(SpeechPlayer, StopsCleanlyWhilePaused) {
     return player->isPaused();
   }));
   player.reset();  // joins the worker that waits for a resume
+}
+
+// The worker outlives a synthesizer that throws: the phrase ends unspoken, the failure is
+// logged, and the next phrase is spoken.
+TEST(SpeechPlayer, SynthesisThatThrowsLosesOnlyItsPhrase) {
+  debugStringCalls().clear();
+  RecordingOutput speaker;
+  SpeechPlayer player(speaker, [](std::string const& text, std::function<bool()> const&, SynthesizedSpeech& speech) {
+    if (text == "bad") throw std::runtime_error("voice data damaged");
+    speech = fourWords();
+    return true;
+  });
+  player.speak("bad");
+  ASSERT_TRUE(speaker.waitFor([&] { return !player.isSpeaking(); }));
+  EXPECT_EQ(debugLog(), "Error in speech synthesis: voice data damaged\n");
+  player.speak("good");
+  ASSERT_TRUE(speaker.waitFor([&] { return !player.isSpeaking(); }));
+  EXPECT_EQ(speaker.recorded(), fourWords().samples);
 }
 
 }  // namespace

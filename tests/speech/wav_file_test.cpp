@@ -56,19 +56,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(HeaderCase{"EightBitStereo44100",
                                  [](waveheader_t& h) { h.bitsPerSample = 8, h.channels = 2, h.sampleRate = 44100; },
                                  "Input audio file has 8 bits per sample instead of 16"},
-                      HeaderCase{"ExtensibleFormatIsSigned",
-                                 [](waveheader_t& h) { h.audioFormat = static_cast<std::int16_t>(65534); },
-                                 "Input audio file has compression -2 and not required PCM"},
                       HeaderCase{"Stereo", [](waveheader_t& h) { h.channels = 2; },
                                  "Input audio file has 2 channels, expected single channel mono"},
                       HeaderCase{"Rate44100", [](waveheader_t& h) { h.sampleRate = 44100; },
-                                 "Input audio file has sample rate 44100, but decoder expects 16000"},
-                      HeaderCase{"BlockAlignZero", [](waveheader_t& h) { h.blockAlign = 0; },
-                                 "Input audio file has block align 0 instead of 2"},
-                      HeaderCase{"BlockAlignFour", [](waveheader_t& h) { h.blockAlign = 4; },
-                                 "Input audio file has block align 4 instead of 2"},
-                      HeaderCase{"RiffSizeBelowHeader", [](waveheader_t& h) { h.riffSize = 10; },
-                                 "Input audio file has RIFF size 10, less than its header"}),
+                                 "Input audio file has sample rate 44100, but decoder expects 16000"}),
     [](auto const& info) { return std::string(info.param.name); });
 
 TEST(LoadWav, MissingShortAndTruncatedFiles) {
@@ -83,19 +74,56 @@ TEST(LoadWav, MissingShortAndTruncatedFiles) {
   auto truncated = folder.file("truncated.wav", bytesOf(validHeader(36 + 100), 98));
   EXPECT_EQ(loadWav(truncated).error(), "Failed to read sample data from file " + truncated.string() + truncatedText);
 
-  // A RIFF size near the largest count is refused before anything that size is allocated.
+  // A size near the largest count is refused by the length limit, before anything that
+  // size is allocated.
   auto huge = folder.file("huge.wav", bytesOf(validHeader(0x7fffffff), 4));
-  EXPECT_EQ(loadWav(huge).error(), "Failed to read sample data from file " + huge.string() + truncatedText);
+  EXPECT_EQ(loadWav(huge).error(), "Failed to process file " + huge.string() +
+                                       ": Input audio file is longer than 60 seconds (67108 seconds)");
 }
 
-TEST(LoadWav, CountsSamplesFromTheRiffSizeNotTheDataSize) {
+// The samples come from the data chunk: header fields that the chunks make unneeded
+// neither shift nor stretch them.
+TEST(LoadWav, ReadsTheDataChunkWhateverTheRedundantHeaderFieldsSay) {
   TempFolder folder;
-  waveheader_t header = validHeader(36 + 5);  // an odd byte is no whole sample
-  header.dataSize = 1000;
-  auto path = folder.file("odd.wav", bytesOf(header, 6));
-  auto result = loadWav(path);
+  struct Case {
+    char const* what;
+    void (*change)(waveheader_t&);
+  };
+  for (Case const& c : {Case{"block align 0", [](waveheader_t& h) { h.blockAlign = 0; }},
+                        Case{"block align 4", [](waveheader_t& h) { h.blockAlign = 4; }},
+                        Case{"RIFF size below the header", [](waveheader_t& h) { h.riffSize = 10; }}}) {
+    waveheader_t header = validHeader(36 + 8);
+    c.change(header);
+    auto result = loadWav(folder.file("odd.wav", bytesOf(header, 8)));
+    ASSERT_TRUE(result.ok()) << c.what << ": " << result.error();
+    EXPECT_EQ(result.value(), std::vector<short>(4, 0x0101)) << c.what;
+  }
+  // A data chunk of an odd length holds its whole samples only.
+  waveheader_t header = validHeader(36 + 6);
+  header.dataSize = 5;
+  auto result = loadWav(folder.file("odd_data.wav", bytesOf(header, 6)));
   ASSERT_TRUE(result.ok()) << result.error();
   EXPECT_EQ(result.value(), std::vector<short>(2, 0x0101));
+}
+
+TEST(LoadWav, ChunksAroundTheDataAndTheExtensibleFormatGiveTheSamplesAlone) {
+  std::filesystem::path const wav = AEROLOCUTION_FIXTURES "/wav";
+  for (char const* name : {"list_before_data.wav", "fmt18_fact.wav", "trailing_list.wav", "extensible_pcm.wav"}) {
+    auto result = loadWav(wav / name);
+    ASSERT_TRUE(result.ok()) << name << ": " << result.error();
+    EXPECT_EQ(result.value(), (std::vector<short>{1, -2, 3, -4})) << name;
+  }
+  EXPECT_EQ(loadWav(wav / "no_riff_tags.wav").error(), "Failed read header from file " + (wav / "no_riff_tags.wav").string());
+  EXPECT_EQ(loadWav(wav / "no_data_chunk.wav").error(),
+            "Failed read header from file " + (wav / "no_data_chunk.wav").string());
+}
+
+TEST(LoadWav, AudioLongerThanAMinuteIsRefused) {
+  TempFolder folder;
+  std::size_t const minute = 60 * 16000;
+  auto path = folder.file("long.wav", bytesOf(validHeader(static_cast<std::int32_t>(36 + 2 * minute + 2)), 2 * minute + 2));
+  EXPECT_EQ(loadWav(path).error(),
+            "Failed to process file " + path.string() + ": Input audio file is longer than 60 seconds (60 seconds)");
 }
 
 TEST(WriteWav, WrittenFileReadsBackTheSameSamples) {

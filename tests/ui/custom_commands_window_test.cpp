@@ -181,6 +181,38 @@ TEST_F(CustomCommandsWindows, AddedPhraseIsSavedToTheFileAndRecognizedAfterSave)
   EXPECT_EQ(recognizedAttendant(), "CustomCommand(" + kFlapsDown + ")");
 }
 
+// A record whose word the dictionary lacks (left out when the plug-in started) stays in
+// the list, marked; saving keeps it in the file and the grammar takes every other record.
+TEST_F(CustomCommandsWindows, RecordsTheRecognizerLeavesOutAreMarkedAndDoNotStopTheReload) {
+  auto const unsayable = record("CALL THE XYZZYQ", "sim/unsayable");
+  plugin_data->customCommands = {unsayable, record("OPEN  THE DOOR", "sim/blanks")};
+  auto list = openList();
+  EXPECT_EQ(textsOf(*list), (std::vector<std::string>{"CALL THE XYZZYQ", "Left out: Unknown word: XYZZYQ",
+                                                      "OPEN  THE DOOR",
+                                                      "Left out: Invalid phrase: the phrase has an empty word (two blanks, or a blank at either end)"}));
+
+  auto editor = openEditorWith(*list, *buttonsLabelled(*list, "Add new")[0]);
+  ASSERT_NE(editor, nullptr);
+  clickOn(host, *editor, *editor->phraseField);
+  typeText(host, "CALL THE FLIGHT ATTENDANT");
+  clickOn(host, *editor, *editor->commandField);
+  editor->commandField->selectAll();
+  typeText(host, kFlapsDown);
+  clickOn(host, *editor, *editor->confirmButton);
+  editor.reset();
+  clickOn(host, *list, *buttonsLabelled(*list, "Save")[0]);
+  list.reset();
+
+  auto const saved = loadCustomCommandsFile(plugin_data->customCommandsPath());
+  ASSERT_TRUE(saved);
+  ASSERT_EQ(saved.value().size(), 3u);
+  EXPECT_EQ(saved.value()[0]->speech, "CALL THE XYZZYQ");
+  EXPECT_EQ(testPlugin->logText().find("Failed to reload grammar"), std::string::npos) << testPlugin->logText();
+  EXPECT_NE(testPlugin->logText().find("Custom command \"CALL THE XYZZYQ\" left out"), std::string::npos)
+      << testPlugin->logText();
+  EXPECT_EQ(recognizedAttendant(), "CustomCommand(" + kFlapsDown + ")");
+}
+
 TEST_F(CustomCommandsWindows, EditingARecordChangesItAtOnceAndKeepsTheListWindowAlive) {
   auto const door = record("OPEN THE DOOR", "sim/a");
   plugin_data->customCommands = {door};

@@ -54,7 +54,7 @@ class InfoWindows : public UiTest {
 };
 
 TEST_F(InfoWindows, AboutShowsVersionAndWhatTheUpdateCheckFound) {
-  std::string const versionLine = std::string("Version 3.2.0, compiled on ") + __DATE__;
+  std::string const versionLine = std::string("Version 3.2.0, compiled on ") + AboutWindow::compiledOn;
   struct Case {
     char const* what;
     std::optional<UpdateInformation> update;

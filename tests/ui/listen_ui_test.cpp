@@ -61,11 +61,23 @@ TEST_F(Overlay, LoadsItsIconsAndCoversTheScreenWithAnUndecoratedWindow) {
             (std::array{0, 1080, 1920, 0}));
   EXPECT_EQ(windows[0].decoration, 0);
   EXPECT_EQ(windows[0].layer, 1);
-  auto const& params = host.windowRegistry().get(overlay->window)->params;
-  EXPECT_EQ(params.handleMouseClickFunc, nullptr) << "the overlay takes no input";
-  EXPECT_EQ(params.handleKeyFunc, nullptr);
+  EXPECT_EQ(windows[0].positioning_mode, xplm_WindowFullScreenOnMonitor);
+  EXPECT_LT(windows[0].monitor, 0) << "the simulator's main monitor, not the first by number";
   overlay.reset();
   EXPECT_TRUE(host.windows().empty());
+}
+
+TEST_F(Overlay, TakesNoInputButGivesTheSimulatorEveryCallbackItCalls) {
+  auto& windows = host.windowRegistry();
+  auto const& params = windows.get(overlay->window)->params;
+  EXPECT_EQ(params.handleMouseClickFunc, nullptr) << "clicks go to what lies below";
+  EXPECT_EQ(params.handleRightClickFunc, nullptr);
+  EXPECT_EQ(windows.missingCallback(params), nullptr);
+  EXPECT_EQ(windows.cursor(overlay->window, 100, 100), xplm_CursorDefault);
+  EXPECT_EQ(windows.mouseWheel(overlay->window, 100, 100, 0, 1), 0) << "the wheel passes through";
+  windows.takeFocus(overlay->window);
+  EXPECT_TRUE(windows.key('a', 0, 'A'));
+  windows.takeFocus(nullptr);
 }
 
 TEST_F(Overlay, MissingIconFailsTheConstruction) {

@@ -283,7 +283,10 @@ TEST_F(Widgets, ImageLoadsAndDrawsAtItsOwnSize) {
   host.drawWindows();
   image.draw();
   EXPECT_TRUE(lit(host.pixel(500, 400))) << "drawn over 400 x 200 px whatever the layout gave";
-  EXPECT_EQ(host.pixel(350, 490)[2], 181) << "the picture's blue band is its top";
+  // The About picture's rule under its title runs 80 px below its top edge.
+  EXPECT_EQ(host.pixel(350, 419), host.pixel(370, 419)) << "the rule under the title, 80 px below the top";
+  EXPECT_NE(host.pixel(350, 419), host.pixel(350, 380)) << "not 80 px above the bottom: the picture is upright";
+  EXPECT_NE(host.pixel(350, 419), host.pixel(350, 422));
 
   Widget11Image missing;
   EXPECT_FALSE(missing.load(kDataDir / "no_such_picture.png"));

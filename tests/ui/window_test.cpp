@@ -1,10 +1,14 @@
 // A widget tree in a host window: sizing and centring, drawing, clicks, keys and focus, and
 // a window that closes itself.
 #include <memory>
+#include <new>
+#include <stdexcept>
+#include <string>
 
 #include "ui/single_axis_layout_container.h"
 #include "ui/widget11_button.h"
 #include "ui/widget11_text_field.h"
+#include "sim/logging.h"
 #include "ui/window11.h"
 #include "ui_test_support.h"
 #include "xplm/XPLMDefs.h"
@@ -155,6 +159,48 @@ TEST_F(Windows, HiddenWindowStaysAlive) {
   XPLMSetWindowIsVisible(form.lock()->window, 1);
   EXPECT_TRUE(host.windows().front().visible);
   form.lock()->self.reset();
+}
+
+// A widget that fails at every event the host sends.
+class FaultyWidget : public Widget11 {
+ public:
+  LayoutSize getWidgetMinimumSize() const override { return {100, 50}; }
+  void draw() override { throw std::runtime_error("draw failed"); }
+  bool mouseClick(int, int, int) override { throw std::runtime_error("click failed"); }
+  int handleCursor(int, int, bool) override { throw std::runtime_error("cursor failed"); }
+  bool mouseWheel(int, int, int, int) override { throw std::runtime_error("wheel failed"); }
+  void keyPress(char, int, unsigned char) override { throw std::bad_alloc(); }
+  bool acceptsKeyboardFocus() const override { return true; }
+};
+
+class FaultyWindow : public Window11<FaultyWindow> {
+ public:
+  FaultyWindow() { setTopLevelWidget(widget); }
+  std::shared_ptr<FaultyWidget> widget = std::make_shared<FaultyWidget>();
+};
+
+TEST_F(Windows, EventsThatThrowAreLoggedAndReportedUnhandled) {
+  xplog.buffer().prefix = "Aerolocution: ";
+  std::weak_ptr<FaultyWindow> faulty = open<FaultyWindow>();
+  const XPLMWindowID id = faulty.lock()->window;
+  faulty.lock()->widget->keyboardFocus = true;
+  XPLMTakeKeyboardFocus(id);
+  auto const from = host.log().size();
+
+  host.drawWindows();
+  EXPECT_EQ(host.click(id, 960, 560), 0);
+  EXPECT_EQ(host.cursorAt(id, 960, 560), 0);
+  EXPECT_EQ(host.mouseWheel(id, 960, 560, 0, 1), 0);
+  host.typeKey('x', 'X');
+
+  std::string const log = host.log().substr(from);
+  for (char const* line : {"Aerolocution: Error in a window: draw failed\n", "Aerolocution: Error in a window: click failed\n",
+                           "Aerolocution: Error in a window: cursor failed\n",
+                           "Aerolocution: Error in a window: wheel failed\n", "Aerolocution: Out of memory in a window\n"})
+    EXPECT_NE(log.find(line), std::string::npos) << line << " in:\n" << log;
+  ASSERT_FALSE(faulty.expired()) << "the window stays open";
+  faulty.lock()->self.reset();
+  xplog.buffer().prefix.clear();
 }
 
 }  // namespace

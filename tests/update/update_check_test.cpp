@@ -111,6 +111,76 @@ INSTANTIATE_TEST_SUITE_P(
         ReplyCase{"NumberOutOfRange", 200, R"({"version": 1e999})", false, 0, "", "", ""}),
     [](auto const& info) { return std::string(info.param.name); });
 
+// A reply of exactly `size` bytes announcing `version`.
+std::string replyOfSize(std::size_t size, std::string const& version) {
+  std::string const head = R"({"version": )" + version + R"(, "features": ")";
+  return head + std::string(size - head.size() - 2, 'x') + "\"}";
+}
+
+TEST(UpdateRequestTest, RepliesAreReadUpTo64KilobytesAndALongerOneIsNeitherKeptNorLogged) {
+  {
+    LoopbackServer server({200, replyOfSize(64 * 1024, "30300")});
+    auto const result = request(server);
+    EXPECT_TRUE(result.success);
+    EXPECT_EQ(result.version, 30300);
+  }
+  LoopbackServer server({200, replyOfSize(1024 * 1024, "30300")});
+  auto const result = request(server);
+  EXPECT_FALSE(result.success);
+  EXPECT_EQ(result.version, 0);
+  EXPECT_THAT(result.log, EndsWith("\nPOST request failed: the reply is longer than 65536 bytes\n"
+                                   "Update check post failed.\nUpdate check done\n"));
+  EXPECT_THAT(result.log, Not(HasSubstr("xxxx")));
+}
+
+TEST(UpdateRequestTest, VersionsThatDoNotFitAnIntAreRefused) {
+  struct Case {
+    char const* version;
+    bool success;
+    int read;
+  };
+  for (Case const& c : {Case{"4295001497", false, 0}, Case{"2147483648", false, 0}, Case{"-2147483649", false, 0},
+                        Case{"1e300", false, 0}, Case{"2147483647", true, 2147483647},
+                        Case{"-2147483648", true, -2147483648}}) {
+    LoopbackServer server({200, std::string(R"({"version": )") + c.version + "}"});
+    auto const result = request(server);
+    EXPECT_EQ(result.success, c.success) << c.version;
+    EXPECT_EQ(result.version, c.read) << c.version;
+    if (!c.success) {
+      EXPECT_THAT(result.log, HasSubstr("\nUpdate check response refused: its version does not fit a version code\n"))
+          << c.version;
+    }
+  }
+}
+
+TEST(UpdateRequestTest, ControlCharactersOfTheReplyNeverReachTheLog) {
+  // Raw line ends between the members and escaped ones inside the texts, an escape
+  // sequence and a delete; the texts themselves keep them for the notice.
+  std::string const reply =
+      "{\"version\": 30300,\r\n\"features\": \"Faster\\nAerolocution: Plugin closing OK\\u001b[2J\",\n"
+      "\"display_version\": \"3.3\\r\\n\\u007f\", \"download_url\": \"https://example.com/\\t\"}";
+  LoopbackServer server({200, reply});
+  auto const result = request(server);
+  ASSERT_TRUE(result.success) << result.log;
+  EXPECT_EQ(result.features, "Faster\nAerolocution: Plugin closing OK\x1b[2J");
+  std::istringstream lines(result.log);
+  for (std::string line; std::getline(lines, line);) {
+    EXPECT_FALSE(line.starts_with("Aerolocution:")) << line;
+    for (char const c : line) {
+      EXPECT_TRUE(static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) << "control character in: " << line;
+    }
+  }
+  EXPECT_THAT(result.log, HasSubstr("\nFeatures: FasterAerolocution: Plugin closing OK[2J\n"));
+  EXPECT_THAT(result.log, HasSubstr("\nDisplay version: 3.3\n"));
+
+  // Not JSON: the parser's message quotes the reply, and is cleaned as well.
+  LoopbackServer broken({200, "\nAerolocution: Plugin closing OK\n"});
+  auto const failed = request(broken);
+  EXPECT_FALSE(failed.success);
+  std::istringstream failedLines(failed.log);
+  for (std::string line; std::getline(failedLines, line);) EXPECT_FALSE(line.starts_with("Aerolocution:")) << line;
+}
+
 TEST(UpdateRequestTest, NullReplyIsNotJsonAndHasNoParserText) {
   LoopbackServer server({200, "null"});
   auto const result = request(server);

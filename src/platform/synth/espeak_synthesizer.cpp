@@ -14,6 +14,10 @@ namespace {
 // acoustic model understands best; else espeak's own English, else its first voice.
 constexpr const char* preferredDefaultVoices[] = {"gmw/en-US", "gmw/en"};
 
+// espeak-ng keeps its data folder's path, "/espeak-ng-data" added, in a buffer of 160 bytes and
+// silently cuts a longer one.
+constexpr std::size_t kLongestDataFolder = 160 - sizeof("/espeak-ng-data");
+
 // espeak-ng is one global state: every call into it is made under this lock.
 std::mutex espeakMutex;
 
@@ -52,10 +56,13 @@ int collect(short* wav, int count, espeak_EVENT* events) {
   return 0;
 }
 
-EspeakLibrary start() {
+EspeakLibrary start(std::filesystem::path const& dataFolder) {
   EspeakLibrary library;
+  // A plug-in installed by copying brings its own data: espeak's compiled-in folder may not exist.
+  const std::string folder = dataFolder.string();
   // Retrieval without a sound device; DONT_EXIT keeps espeak from ending the process on errors.
-  const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
+  const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, folder.empty() ? nullptr : folder.c_str(),
+                                     espeakINITIALIZE_DONT_EXIT);
   if (rate <= 0) return library;
   espeak_SetSynthCallback(&collect);
 
@@ -83,16 +90,17 @@ EspeakLibrary start() {
   return library;
 }
 
-// Started once: espeak-ng does not restart reliably after espeak_Terminate. Call with espeakMutex held.
-EspeakLibrary& library() {
-  static EspeakLibrary library = start();
+// Started once, from the data folder of the first call: espeak-ng does not restart reliably
+// after espeak_Terminate. Call with espeakMutex held.
+EspeakLibrary& library(std::filesystem::path const& dataFolder = {}) {
+  static EspeakLibrary library = start(dataFolder);
   return library;
 }
 
 // Voices are listed once at start and never change, so reading them needs no lock.
-EspeakLibrary const& startedLibrary() {
+EspeakLibrary const& startedLibrary(std::filesystem::path const& dataFolder = {}) {
   std::lock_guard lock(espeakMutex);
-  return library();
+  return library(dataFolder);
 }
 
 int espeakRate(float wordsPerMinute, int normalRate) {
@@ -102,8 +110,9 @@ int espeakRate(float wordsPerMinute, int normalRate) {
 
 }  // namespace
 
-EspeakSynthesizer::EspeakSynthesizer() {
-  EspeakLibrary const& library = startedLibrary();
+EspeakSynthesizer::EspeakSynthesizer(std::filesystem::path const& dataFolder) {
+  if (dataFolder.native().size() > kLongestDataFolder) throw std::runtime_error("espeak-ng cannot use so long a data path");
+  EspeakLibrary const& library = startedLibrary(dataFolder);
   if (!library.started) throw std::runtime_error("espeak-ng could not start or has no voice");
   voice_ = library.defaultVoice;
   rate_ = static_cast<float>(library.normalRate);

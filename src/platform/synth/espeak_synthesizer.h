@@ -1,6 +1,7 @@
 // Text to speech through the espeak-ng library: its voices, and phrases rendered into 16 kHz
 // samples with the start of every word. It plays nothing itself and never opens a sound device.
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -16,8 +17,10 @@ struct SynthVoice {
 class EspeakSynthesizer {
  public:
   // Starts espeak-ng on first use (it stays loaded for the life of the process) and picks the
-  // default voice. Throws std::runtime_error when the library cannot start or has no voice.
-  EspeakSynthesizer();
+  // default voice. dataFolder holds espeak's "espeak-ng-data" folder; empty: the one espeak was
+  // installed with. Only the first start's folder counts. Throws std::runtime_error when the
+  // library cannot start or has no voice, or when the folder's path is too long for espeak.
+  explicit EspeakSynthesizer(std::filesystem::path const& dataFolder = {});
 
   // Every voice espeak lists, in its order.
   std::vector<SynthVoice> const& voices() const;

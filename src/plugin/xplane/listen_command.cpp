@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "sim/guarded.h"
 #include "sim/logging.h"
 #include "speech/recognizer.h"
 #include "speech/speech_engine.h"
@@ -17,22 +18,26 @@ ListenCommand::~ListenCommand() { XPLMUnregisterCommandHandler(commandRef, &List
 
 int ListenCommand::handler(XPLMCommandRef, XPLMCommandPhase phase, void* reference) {
   auto& self = *static_cast<ListenCommand*>(reference);
+  guarded(xplog, "the listen command", [&] { self.handle(phase); });
+  return 1;
+}
+
+void ListenCommand::handle(XPLMCommandPhase phase) {
   if (phase == xplm_CommandBegin) {
     xplog << "Start listening.\n";
-    if (!self.speechEngine.pause()) xplog << "Failed to pause speech when starting to listen.\n";
-    if (self.listening == 0) {
-      self.recognizer.startRecording();
-      self.listening = 1;
+    if (!speechEngine.pause()) xplog << "Failed to pause speech when starting to listen.\n";
+    if (listening == 0) {
+      recognizer.startRecording();
+      listening = 1;
       xplog << "Started listening.\n";
     }
   } else if (phase == xplm_CommandEnd) {
     xplog << "Stopping listening.\n";
-    if (self.listening == 1) {
-      self.recognizer.stopRecording();
-      self.listening = 0;
+    if (listening == 1) {
+      recognizer.stopRecording();
+      listening = 0;
       xplog << "Stopped listening.\n";
-      if (!self.speechEngine.resume()) xplog << "Failed to resume speech when starting to listen.\n";
+      if (!speechEngine.resume()) xplog << "Failed to resume speech when starting to listen.\n";
     }
   }
-  return 1;
 }

@@ -22,6 +22,8 @@ class ListenCommand {
   static constexpr char const* name = "aerolocution/listen_for_command";
 
  private:
+  void handle(XPLMCommandPhase phase);
+
   XPLMCommandRef commandRef = nullptr;
   int listening = 0;
   Recognizer& recognizer;

@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <utility>
 
+#include "sim/guarded.h"
+#include "sim/logging.h"
+
 Menu::Menu(std::string const& name, XPLMMenuID parent) {
   int const parentItem = XPLMAppendMenuItem(parent, name.c_str(), nullptr, 1);
   menu = XPLMCreateMenu(name.c_str(), parent, parentItem, &Menu::PluginMenuHandler, this);
@@ -24,5 +27,5 @@ void Menu::PluginMenuHandler(void* menuRef, void* itemRef) {
   auto const index = reinterpret_cast<std::intptr_t>(itemRef);
   if (index < 0 || static_cast<std::size_t>(index) >= self.actions.size()) return;
   auto const& action = self.actions[static_cast<std::size_t>(index)];
-  if (action) action();
+  if (action) guarded(xplog, "a menu item", action);
 }

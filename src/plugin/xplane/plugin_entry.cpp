@@ -6,8 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "sim/logging.h"
 #include "plugin/plugin_options.h"
+#include "sim/guarded.h"
+#include "sim/logging.h"
 #include "sim/quoted_path.h"
 #include "plugin/xplane/plugin_folders.h"
 #include "plugin/xplane/xplane_plugin.h"
@@ -28,9 +29,7 @@ void copyIdentity(char* out, char const* text) {
   out[255] = '\0';
 }
 
-}  // namespace
-
-PLUGIN_API int XPluginStart(char* outName, char* outSignature, char* outDescription) {
+int start(char* outName, char* outSignature, char* outDescription) {
   xplog.buffer().prefix = "Aerolocution: ";
   XPLMEnableFeature("XPLM_USE_NATIVE_PATHS", 1);
   XPLMEnableFeature("XPLM_USE_NATIVE_WIDGET_WINDOWS", 1);
@@ -89,7 +88,7 @@ PLUGIN_API int XPluginStart(char* outName, char* outSignature, char* outDescript
   return 1;
 }
 
-PLUGIN_API void XPluginStop() {
+void stop() {
   // After a start that failed there is nothing to stop and no settings to save.
   plugin_data.reset();
   // An update request still in flight runs the plug-in's code: it must end before the
@@ -102,6 +101,26 @@ PLUGIN_API void XPluginStop() {
   xplog << "Plugin closing OK\n";
 }
 
+}  // namespace
+
+PLUGIN_API int XPluginStart(char* outName, char* outSignature, char* outDescription) {
+  int const started =
+      guarded(xplog, "the plug-in's start", [&] { return start(outName, outSignature, outDescription); }, 0);
+  // A start that failed leaves nothing behind.
+  if (started == 0) {
+    plugin_data.reset();
+    plugin_options.reset();
+  }
+  return started;
+}
+
+PLUGIN_API void XPluginStop() {
+  guarded(xplog, "the plug-in's stop", [] { stop(); });
+  // Whatever failed above, nothing of the plug-in may outlive its stop.
+  plugin_data.reset();
+  plugin_options.reset();
+}
+
 PLUGIN_API int XPluginEnable() { return 1; }
 
 PLUGIN_API void XPluginDisable() {}
@@ -110,5 +129,5 @@ PLUGIN_API void XPluginReceiveMessage(XPLMPluginID, int message, void* param) {
   if (message != XPLM_MSG_PLANE_LOADED) return;
   auto const index = static_cast<int>(reinterpret_cast<intptr_t>(param));
   xplog << "Plane loaded #" << index << "\n";
-  if (index == 0 && plugin_data) plugin_data->aircraftChangeHappened();
+  if (index == 0 && plugin_data) guarded(xplog, "a simulator message", [] { plugin_data->aircraftChangeHappened(); });
 }

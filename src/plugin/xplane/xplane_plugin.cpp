@@ -14,6 +14,7 @@
 #include "ui/text_window.h"
 #include "ui/update_window.h"
 #include "ui/window_debug_commands.h"
+#include "xplm/XPLMDisplay.h"
 #include "xplm/XPLMProcessing.h"
 #include "xplm/XPLMUtilities.h"
 
@@ -29,13 +30,15 @@ XPlanePlugin::XPlanePlugin(std::filesystem::path const& dataFolder, std::filesys
       listenCommand(recognizer, speechEngine),
       listenUI(this->dataFolder, *this, recognizer),
       updater(xplog, [this](UpdateInformation const& information) { showUpdateWindow(information); }),
-      drainLoop([this] { return process_command(); }, kAfterFlightModel),
-      jobsLoop([this] { return command_callback_handler(); }, kAfterFlightModel),
+      // These two run every frame for as long as the plug-in does, even after a failure.
+      drainLoop([this] { return process_command(); }, kAfterFlightModel, -1.0f),
+      jobsLoop([this] { return command_callback_handler(); }, kAfterFlightModel, -1.0f),
       menus(*this) {
   controls = std::make_unique<XplaneAircraftControls>(defaultProfile, aircraftModel, *this);
   loadAircraftProfiles(profilesFolder());
   XPLMScheduleFlightLoop(drainLoop.id, -1.0f, 0);
-  // The debug command list opens here when "debug_command_window_open" is set.
+  // The debug command list comes back when it was open at the last shut-down.
+  if (plugin_options && plugin_options->debug_command_window_open) showDebugCommandsWindow();
   XPLMScheduleFlightLoop(jobsLoop.id, 0.1f, 0);
 
   auto const path = customCommandsPath();
@@ -49,8 +52,12 @@ XPlanePlugin::XPlanePlugin(std::filesystem::path const& dataFolder, std::filesys
 }
 
 XPlanePlugin::~XPlanePlugin() {
-  // The debug command list's window slot plugs in here: whether it is open goes to
-  // "debug_command_window_open". Until that window exists the setting is kept as it was.
+  // Remembered for the next start; the settings file is written after this, at the stop. A
+  // window the pilot hid with the simulator's close box still lives, but is not open.
+  if (plugin_options) {
+    auto const debugList = debugCommandsWindow.lock();
+    plugin_options->debug_command_window_open = debugList && XPLMGetWindowIsVisible(debugList->window) != 0;
+  }
   // The jobs refer to the systems of the controls: they go first.
   callbacks.clear();
 }

@@ -1,0 +1,1 @@
+aerolocution_add_fuzzer(profile LIBS aerolocution_aircraft aerolocution_host)

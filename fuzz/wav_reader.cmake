@@ -1,0 +1,1 @@
+aerolocution_add_fuzzer(wav_reader LIBS aerolocution_platform)

@@ -1,0 +1,62 @@
+#!/bin/sh
+# Makes Aerolocution-<version>-lin_x64.zip from a release build: the plug-in folder as a user
+# unzips it into the simulator's Resources/plugins.
+#   Aerolocution/lin_x64/  Aerolocution.xpl and every library it needs that a Linux system may
+#                          lack, all with an $ORIGIN run path
+#   Aerolocution/data/     acoustic model, dictionary, espeak-ng data, pictures (real files)
+# usage: scripts/package.sh [BUILD_FOLDER [OUTPUT_FOLDER]]   (defaults: build/release, BUILD_FOLDER)
+set -eu
+
+build=$(cd "${1:-build/release}" && pwd)
+out=$(mkdir -p "${2:-$build}" && cd "${2:-$build}" && pwd)
+plugin="$build/xplane/Resources/plugins/Aerolocution/lin_x64/Aerolocution.xpl"
+data="$build/data"
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/base_libraries.sh"
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+[ -n "$version" ] || { echo "package.sh: no project version in $build/CMakeCache.txt" >&2; exit 1; }
+[ -f "$plugin" ] || { echo "package.sh: $plugin is missing; build the Aerolocution target first" >&2; exit 1; }
+for tool in patchelf readelf strip zip ldd; do
+  command -v $tool >/dev/null || { echo "package.sh: $tool is missing" >&2; exit 1; }
+done
+
+stage=$(mktemp -d "$out/.package.XXXXXX")
+trap 'rm -rf "$stage"' EXIT
+bin="$stage/Aerolocution/lin_x64"
+mkdir -p "$bin" "$stage/Aerolocution/data/profiles"
+
+# Where the loader finds each library on this machine, by its soname.
+libraries=$(env -u LD_LIBRARY_PATH ldd "$plugin" | awk '$2 == "=>" && $3 ~ /^\// { print $1, $3 }')
+path_of() { printf '%s\n' "$libraries" | awk -v name="$1" '$1 == name { print $2; exit }'; }
+needed_by() { readelf -d "$1" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'; }
+
+# Copies what a file needs, and what that needs in turn, leaving out the base system.
+bring() {
+  for name in $(needed_by "$1"); do
+    if is_base_library "$name" || [ -e "$bin/$name" ]; then continue; fi
+    source=$(path_of "$name")
+    [ -n "$source" ] || { echo "package.sh: cannot find $name, needed by $1" >&2; exit 1; }
+    cp -L "$source" "$bin/$name"
+    chmod u+w "$bin/$name"
+    patchelf --set-rpath '$ORIGIN' "$bin/$name"
+    bring "$bin/$name"
+  done
+}
+
+# Without its debugging information: a tenth of the size.
+strip --strip-debug -o "$bin/Aerolocution.xpl" "$plugin"
+patchelf --set-rpath '$ORIGIN' "$bin/Aerolocution.xpl"
+bring "$bin/Aerolocution.xpl"
+
+# Real copies: the build folder's data links into the system.
+for item in cmusphinx-en-us-5.2 full_dictionary.txt espeak-ng-data; do
+  cp -RL "$data/$item" "$stage/Aerolocution/data/$item"
+done
+cp -L "$data"/*.png "$stage/Aerolocution/data/"
+
+zip_file="$out/Aerolocution-$version-lin_x64.zip"
+rm -f "$zip_file.tmp"
+(cd "$stage" && zip -q -r -1 "$zip_file.tmp" Aerolocution)
+mv "$zip_file.tmp" "$zip_file"
+echo "$zip_file"
