@@ -61,6 +61,11 @@ nlohmann::ordered_json recognizeFile(Recognizer& recognizer, Parser const& parse
   if (result.fit) {
     line["fit_gap"] = result.fit->gap();
     line["word_fit_gap"] = result.fit->worstWordGap;
+    line["fit"] = {{"frames", result.fit->frames}, {"speech_frames", result.fit->speechFrames},
+                   {"speech_gap", result.fit->speechGap}, {"grammar_phones", result.fit->grammarPhones},
+                   {"loop_phones", result.fit->loopPhones},
+                   {"loop_speech_frames", result.fit->loopSpeechFrames}, {"absorbed_frames", result.fit->absorbedFrames}, {"grammar_per_frame", result.fit->grammarPerFrame},
+                   {"phones_per_frame", result.fit->phonesPerFrame}};
   }
   if (result.rejected) {
     // What the words would have commanded: the evaluation compares with and without rejection.

@@ -11,6 +11,12 @@ struct CommandFit {
   double grammarPerFrame = 0.0;  // acoustic score of the grammar's path per frame (log units)
   double phonesPerFrame = 0.0;   // acoustic score of the free phone path per frame
   double worstWordGap = 0.0;     // the largest per-frame gap over one word of the grammar's path
+  int speechFrames = 0;          // frames under the grammar path's words (not its silences)
+  double speechGap = 0.0;        // the gap per frame over those frames only
+  int grammarPhones = 0;         // phones of the grammar path's words
+  int loopPhones = 0;            // phones (not silences) of the free phone path
+  int loopSpeechFrames = 0;      // frames under those phones
+  int absorbedFrames = 0;        // frames the phones call speech and the grammar path silence
 
   // How much worse the grammar's path is, per frame.
   double gap() const { return phonesPerFrame - grammarPerFrame; }
@@ -21,6 +27,7 @@ struct ScoredSpan {
   int firstFrame = 0;
   int lastFrame = 0;  // inclusive
   double score = 0.0;
+  int phones = 1;  // 0 for silences and fillers
 };
 
 // The fit of a grammar path (its words) against a phone path over the same frames; each

@@ -210,6 +210,23 @@ void SpeechRecognizerCommon::endUtterance() {
   utteranceOpen = false;
 }
 
+int SpeechRecognizerCommon::phoneCount(char const* word) {
+  if (word == nullptr || word[0] == '<' || word[0] == '[' || word[0] == '+' || std::strcmp(word, "(NULL)") == 0 ||
+      std::strcmp(word, "SIL") == 0)
+    return 0;
+  char* phones = ps_lookup_word(decoder, word);
+  if (phones == nullptr) return 1;  // a phone of the free phone search
+  int count = 0;
+  for (char const* at = phones; *at != 0;) {
+    while (*at == ' ') ++at;
+    if (*at == 0) break;
+    ++count;
+    while (*at != 0 && *at != ' ') ++at;
+  }
+  ckd_free(phones);
+  return count;
+}
+
 std::vector<ScoredSpan> SpeechRecognizerCommon::pathSpans(bool wordsOnly) {
   std::vector<ScoredSpan> spans;
   if (decoder == nullptr) return spans;
@@ -222,6 +239,7 @@ std::vector<ScoredSpan> SpeechRecognizerCommon::pathSpans(bool wordsOnly) {
     ScoredSpan span;
     ps_seg_frames(segment, &span.firstFrame, &span.lastFrame);
     span.score = acoustic;
+    span.phones = phoneCount(word);
     spans.push_back(span);
   }
   return spans;

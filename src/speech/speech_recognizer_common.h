@@ -59,6 +59,8 @@ class SpeechRecognizerCommon {
   // The current hypothesis's path: each segment's frames and acoustic score; silences and
   // fillers left out with `wordsOnly`.
   std::vector<ScoredSpan> pathSpans(bool wordsOnly);
+  // Phones in a segment's word: 0 for silences and fillers, 1 for a phone of the free loop.
+  int phoneCount(char const* word);
 
   std::ostream& log;
   ps_decoder_s* decoder = nullptr;
