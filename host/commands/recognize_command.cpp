@@ -22,7 +22,9 @@ const char* const kRecognizeUsage =
     "usage: aerolocution-host recognize [--custom FILE.json] [--listen] FILE.wav...\n"
     "Runs each WAV file (16 kHz mono 16-bit) through the recognizer as one push-to-talk\n"
     "utterance, with the custom commands of FILE.json when given, and prints one JSON object\n"
-    "per file per line: {\"file\", \"words\", \"confidence\", \"commands\", \"decode_ms\"}, or\n"
+    "per file per line: {\"file\", \"words\", \"confidence\", \"commands\", \"decode_ms\"} (with the\n"
+    "figures of the command-or-not decision in \"fit\", and \"rejected\" with the commands the words\n"
+    "would have given in \"unrejected_commands\" when they were not taken as a command), or\n"
     "{\"file\", \"error\"} when the file cannot be read. The recognizer logs to standard error.\n"
     "With --listen, each file goes through the listening path instead, as a microphone without\n"
     "push-to-talk: only a wake word starts a capture, and each line adds \"woke\".\n";
@@ -59,13 +61,13 @@ nlohmann::ordered_json recognizeFile(Recognizer& recognizer, Parser const& parse
   line["confidence"] = outcome.confidence;
   line["commands"] = std::move(commands);
   if (result.fit) {
-    line["fit_gap"] = result.fit->gap();
-    line["word_fit_gap"] = result.fit->worstWordGap;
-    line["fit"] = {{"frames", result.fit->frames}, {"speech_frames", result.fit->speechFrames},
-                   {"speech_gap", result.fit->speechGap}, {"grammar_phones", result.fit->grammarPhones},
-                   {"loop_phones", result.fit->loopPhones},
-                   {"loop_speech_frames", result.fit->loopSpeechFrames}, {"absorbed_frames", result.fit->absorbedFrames}, {"grammar_per_frame", result.fit->grammarPerFrame},
-                   {"phones_per_frame", result.fit->phonesPerFrame}};
+    // The figures behind the command-or-not decision, for calibrating it.
+    CommandFit const& fit = *result.fit;
+    line["fit"] = {{"score", fit.commandScore()},       {"frames", fit.frames},
+                   {"speech_frames", fit.speechFrames}, {"speech_gap", fit.speechGap},
+                   {"word_gap", fit.worstWordGap},      {"grammar_phones", fit.grammarPhones},
+                   {"loop_phones", fit.loopPhones},     {"loop_speech_frames", fit.loopSpeechFrames},
+                   {"absorbed_frames", fit.absorbedFrames}};
   }
   if (result.rejected) {
     // What the words would have commanded: the evaluation compares with and without rejection.

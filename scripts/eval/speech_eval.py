@@ -6,7 +6,7 @@ through `aerolocution-host recognize`.
   make  CACHE ID...              synthesizes and prepares the audio of the given items
   batches CACHE                  writes the recognizer batches (file lists) under CACHE/batches
   score CACHE                    prints the figures per condition
-  calibrate CACHE                commands right and non-commands rejected at several fit limits
+  calibrate CACHE                fits the command score's weights; figures at several boundaries
 
 Everything is deterministic: fixed phrase lists, fixed voices and speeds, noise from a seeded
 generator, so two runs on one machine hear the same audio.
@@ -317,31 +317,86 @@ def score(cache):
             shown += 1
 
 
+FIT_FEATURES = ("speech gap", "worst word gap", "log phone ratio", "absorbed share", "coverage")
+
+
+def fit_features(row):
+    """The figures the recognizer's command score weighs (src/speech/command_fit.cpp)."""
+    f = row.get("fit")
+    if not f or not f["grammar_phones"]:
+        return None
+    loop_speech = max(1, f["loop_speech_frames"])
+    return [f["speech_gap"], f["word_gap"], math.log(max(1, f["loop_phones"]) / float(max(1, f["grammar_phones"]))),
+            f["absorbed_frames"] / float(loop_speech), f["speech_frames"] / float(loop_speech)]
+
+
+def logistic_fit(points, rounds=1500, rate=0.5, l2=1e-3):
+    """Weights and bias in raw units for points [(features, 1 for a command to keep)]."""
+    n = len(points[0][0])
+    mean = [sum(x[k] for x, _ in points) / len(points) for k in range(n)]
+    spread = [math.sqrt(sum((x[k] - mean[k]) ** 2 for x, _ in points) / len(points)) or 1.0 for k in range(n)]
+    scaled = [([(x[k] - mean[k]) / spread[k] for k in range(n)], y) for x, y in points]
+    w, b = [0.0] * n, 0.0
+    for _ in range(rounds):
+        gw, gb = [0.0] * n, 0.0
+        for z, y in scaled:
+            s = max(-30.0, min(30.0, b + sum(a * c for a, c in zip(w, z))))
+            e = 1.0 / (1.0 + math.exp(-s)) - y
+            gb += e
+            for k in range(n):
+                gw[k] += e * z[k]
+        b -= rate * gb / len(scaled)
+        w = [wk - rate * (g / len(scaled) + l2 * wk) for wk, g in zip(w, gw)]
+    weights = [w[k] / spread[k] for k in range(n)]
+    return weights, b - sum(w[k] * mean[k] / spread[k] for k in range(n))
+
+
 def calibrate(cache):
-    """Commands right and non-commands rejected at several limits of the fit gap, from the
-    push-to-talk results (each line's gap and its commands before rejection)."""
+    """Fits the command score's weights on the push-to-talk results (the commands recognized
+    right are the ones to keep; everything else, non-commands first, to reject), prints
+    commands right and non-commands rejected at several boundaries, and each voice's figures
+    with that voice left out of the fit."""
     with open(os.path.join(cache, "manifest.json")) as f:
         manifest = json.load(f)
     ptt = load_results(cache).get("ptt", {})
-    rows = [(manifest[i], r) for i, r in ptt.items()]
-    gaps = sorted(r["fit_gap"] for m, r in rows if "fit_gap" in r and m["kind"] == "command")
-    if gaps:
-        print("command gaps: median %.1f, 95th %.1f, 99th %.1f, max %.1f" % (
-            gaps[len(gaps) // 2], gaps[int(len(gaps) * 0.95)], gaps[int(len(gaps) * 0.99)], gaps[-1]))
-    print("%-8s %-10s %-10s %-10s %-10s" % ("limit", "cmd human", "cmd espeak", "rej human", "rej espeak"))
-    for limit in (8, 10, 12, 14, 16, 18, 20, 22, 25, 30, 40):
-        cells = []
-        for kind in ("command", "other"):
-            for espeak in (False, True):
-                sel = [(m, r) for m, r in rows if m["kind"] == kind and m["voice"].startswith("espeak") == espeak]
-                def passes(r):
-                    return "fit_gap" not in r or r["fit_gap"] <= limit
-                if kind == "command":
-                    ok = sum(passes(r) and r.get("unrejected_commands", r.get("commands")) == m["expected"] for m, r in sel)
-                else:
-                    ok = sum(not (passes(r) and r.get("unrejected_commands", r.get("commands"))) for m, r in sel)
-                cells.append("%5.1f%%" % (100.0 * ok / len(sel)) if sel else "-")
-        print("%-8s %-10s %-10s %-10s %-10s" % (limit, *cells))
+    rows = [(manifest[i], r) for i, r in ptt.items() if i in manifest]
+
+    def unrejected(r):
+        return r.get("unrejected_commands", r.get("commands"))
+
+    def labelled(selection):
+        return [(fit_features(r), 1 if m["kind"] == "command" and unrejected(r) == m["expected"] else 0)
+                for m, r in selection if fit_features(r)]
+
+    def table(weights, bias, selection, boundaries):
+        for boundary in boundaries:
+            cells = []
+            for group in ("human", "espeak"):
+                for condition in CONDITIONS:
+                    sel = [(m, r) for m, r in selection if m["condition"] == condition and
+                           m["voice"].startswith("espeak") == (group == "espeak")]
+                    if not sel:
+                        continue
+                    def kept(r):
+                        x = fit_features(r)
+                        return x is None or bias + sum(a * c for a, c in zip(weights, x)) > boundary
+                    cmd = [(m, r) for m, r in sel if m["kind"] == "command"]
+                    oth = [(m, r) for m, r in sel if m["kind"] == "other"]
+                    right = sum(kept(r) and bool(unrejected(r)) and unrejected(r) == m["expected"] for m, r in cmd)
+                    before = sum(bool(unrejected(r)) and unrejected(r) == m["expected"] for m, r in cmd)
+                    rejected = sum(not (kept(r) and unrejected(r)) for m, r in oth)
+                    cells.append("%s %s: right %.1f%% (before %.1f%%), rejected %.1f%%" % (
+                        group, condition, 100.0 * right / max(1, len(cmd)), 100.0 * before / max(1, len(cmd)),
+                        100.0 * rejected / max(1, len(oth))))
+            print("  boundary %+.2f\n    %s" % (boundary, "\n    ".join(cells)))
+
+    weights, bias = logistic_fit(labelled(rows))
+    print("weights (%s): %s; bias %.3f" % (", ".join(FIT_FEATURES), ", ".join("%.4f" % w for w in weights), bias))
+    table(weights, bias, rows, (-2.0, -1.5, -1.25, -1.0, -0.5, 0.0))
+    for voice in sorted({m["voice"] for m, _ in rows}):
+        w, b = logistic_fit(labelled([(m, r) for m, r in rows if m["voice"] != voice]))
+        print("%s left out of the fit:" % voice)
+        table(w, b, [(m, r) for m, r in rows if m["voice"] == voice], (-1.25,))
 
 
 def main():

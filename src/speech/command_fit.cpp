@@ -1,18 +1,49 @@
 #include "speech/command_fit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace {
+
 constexpr int kShortestJudgedWord = 8;  // frames of 10 ms
+
+// A linear score over the fit's figures, fitted by logistic regression on the speech
+// evaluation set (scripts/eval-speech.sh: synthesized commands and non-command sentences,
+// six voices, two speeds, clean, noisy and noise-gated) and checked voice by voice with
+// each voice left out of the fit. The bias puts the boundary where, on clean recorded-human
+// voices, under one command in a hundred is lost and nineteen non-commands in twenty are
+// rejected.
+constexpr double kBias = 7.25;
+constexpr double kPerSpeechGap = -0.0999;
+constexpr double kPerWorstWordGap = -0.0774;
+constexpr double kPerLogPhoneRatio = -1.553;
+constexpr double kPerAbsorbedShare = -7.595;
+constexpr double kPerCoverage = 0.2907;
+
+}  // namespace
+
+double CommandFit::phoneRatio() const {
+  return static_cast<double>(std::max(1, loopPhones)) / std::max(1, grammarPhones);
+}
+
+double CommandFit::absorbedShare() const { return static_cast<double>(absorbedFrames) / std::max(1, loopSpeechFrames); }
+
+double CommandFit::coverage() const { return static_cast<double>(speechFrames) / std::max(1, loopSpeechFrames); }
+
+double CommandFit::commandScore() const {
+  return kBias + kPerSpeechGap * speechGap + kPerWorstWordGap * worstWordGap +
+         kPerLogPhoneRatio * std::log(phoneRatio()) + kPerAbsorbedShare * absorbedShare() +
+         kPerCoverage * coverage();
 }
 
 CommandFit measureFit(std::vector<ScoredSpan> const& words, std::vector<ScoredSpan> const& phones, int frames) {
   CommandFit fit;
   if (frames <= 0) return fit;
   fit.frames = frames;
-  std::vector<double> phoneScoreAt(static_cast<std::size_t>(frames), 0.0);
-  std::vector<char> phoneSpeechAt(static_cast<std::size_t>(frames), 0);
+  auto const at = [](int frame) { return static_cast<std::size_t>(frame); };
+  std::vector<double> phoneScoreAt(at(frames), 0.0);
+  std::vector<char> phoneSpeechAt(at(frames), 0);
   double phonesTotal = 0.0;
   for (ScoredSpan const& phone : phones) {
     phonesTotal += phone.score;
@@ -22,8 +53,8 @@ CommandFit measureFit(std::vector<ScoredSpan> const& words, std::vector<ScoredSp
     if (last < first) continue;
     double const perFrame = phone.score / (last - first + 1);
     for (int frame = first; frame <= last; ++frame) {
-      phoneScoreAt[static_cast<std::size_t>(frame)] = perFrame;
-      phoneSpeechAt[static_cast<std::size_t>(frame)] = phone.phones > 0;
+      phoneScoreAt[at(frame)] = perFrame;
+      phoneSpeechAt[at(frame)] = phone.phones > 0;
     }
     if (phone.phones > 0) fit.loopSpeechFrames += last - first + 1;
   }
@@ -34,21 +65,18 @@ CommandFit measureFit(std::vector<ScoredSpan> const& words, std::vector<ScoredSp
     int const first = std::max(0, word.firstFrame);
     int const last = std::min(frames - 1, word.lastFrame);
     int const length = last - first + 1;
-    if (word.phones > 0 && length > 0) {
-      fit.grammarPhones += word.phones;
-      fit.speechFrames += length;
-      double over = 0.0;
-      for (int frame = first; frame <= last; ++frame) over += phoneScoreAt[static_cast<std::size_t>(frame)];
-      speechGapTotal += over - word.score;
-    }
+    if (length <= 0) continue;
     if (word.phones == 0) {
-      for (int frame = first; frame <= last; ++frame) fit.absorbedFrames += phoneSpeechAt[static_cast<std::size_t>(frame)];
+      for (int frame = first; frame <= last; ++frame) fit.absorbedFrames += phoneSpeechAt[at(frame)];
       continue;
     }
-    if (length < kShortestJudgedWord) continue;
     double phonesOverWord = 0.0;
-    for (int frame = first; frame <= last; ++frame) phonesOverWord += phoneScoreAt[static_cast<std::size_t>(frame)];
-    fit.worstWordGap = std::max(fit.worstWordGap, (phonesOverWord - word.score) / length);
+    for (int frame = first; frame <= last; ++frame) phonesOverWord += phoneScoreAt[at(frame)];
+    fit.grammarPhones += word.phones;
+    fit.speechFrames += length;
+    speechGapTotal += phonesOverWord - word.score;
+    if (length >= kShortestJudgedWord)
+      fit.worstWordGap = std::max(fit.worstWordGap, (phonesOverWord - word.score) / length);
   }
   if (fit.speechFrames > 0) fit.speechGap = speechGapTotal / fit.speechFrames;
   fit.grammarPerFrame = grammarTotal / frames;
@@ -57,12 +85,15 @@ CommandFit measureFit(std::vector<ScoredSpan> const& words, std::vector<ScoredSp
 }
 
 bool fitsAsCommand(CommandFit const& fit) {
-  return fit.frames <= 0 || (fit.gap() <= kMaxCommandFitGap && fit.worstWordGap <= kMaxWordFitGap);
+  return fit.frames <= 0 || fit.grammarPhones == 0 || fit.commandScore() > 0.0;
 }
 
 std::string describeFit(CommandFit const& fit) {
-  char text[160];
-  std::snprintf(text, sizeof text, "gap %.1f per frame over %d frames, worst word %.1f (limits %.1f, %.1f)",
-                fit.gap(), fit.frames, fit.worstWordGap, kMaxCommandFitGap, kMaxWordFitGap);
+  char text[240];
+  std::snprintf(text, sizeof text,
+                "score %.2f (a command above 0): gap %.1f per frame, worst word %.1f, %.2f phones per word "
+                "phone, %.0f%% of speech left to silence, coverage %.2f, over %d frames",
+                fit.commandScore(), fit.speechGap, fit.worstWordGap, fit.phoneRatio(), 100.0 * fit.absorbedShare(),
+                fit.coverage(), fit.frames);
   return text;
 }

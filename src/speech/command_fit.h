@@ -1,26 +1,12 @@
 // Whether decoded audio is a command at all: the grammar's best path against a free phone
-// loop over the same audio. Speech that is no command fits the grammar far worse than it
-// fits the phones it is made of; a command fits both about equally.
+// loop over the same audio. The search forces every utterance onto some path of the
+// grammar; speech that is no command fits that path far worse than it fits the phones it
+// is made of, needs many more phones than the path has, and leaves stretches of speech to
+// the path's silences. A command fits both about equally.
 #pragma once
 
 #include <string>
 #include <vector>
-
-struct CommandFit {
-  int frames = 0;                // frames both searches decoded
-  double grammarPerFrame = 0.0;  // acoustic score of the grammar's path per frame (log units)
-  double phonesPerFrame = 0.0;   // acoustic score of the free phone path per frame
-  double worstWordGap = 0.0;     // the largest per-frame gap over one word of the grammar's path
-  int speechFrames = 0;          // frames under the grammar path's words (not its silences)
-  double speechGap = 0.0;        // the gap per frame over those frames only
-  int grammarPhones = 0;         // phones of the grammar path's words
-  int loopPhones = 0;            // phones (not silences) of the free phone path
-  int loopSpeechFrames = 0;      // frames under those phones
-  int absorbedFrames = 0;        // frames the phones call speech and the grammar path silence
-
-  // How much worse the grammar's path is, per frame.
-  double gap() const { return phonesPerFrame - grammarPerFrame; }
-};
 
 // A time span of one search's path and its acoustic score.
 struct ScoredSpan {
@@ -30,20 +16,37 @@ struct ScoredSpan {
   int phones = 1;  // 0 for silences and fillers
 };
 
-// The fit of a grammar path (its words) against a phone path over the same frames; each
-// phone's score is spread evenly over its frames to compare word by word. Words shorter
-// than a few frames are too short to judge alone.
+struct CommandFit {
+  int frames = 0;                // frames both searches decoded
+  double grammarPerFrame = 0.0;  // acoustic score of the grammar's path per frame (log units)
+  double phonesPerFrame = 0.0;   // acoustic score of the free phone path per frame
+  int speechFrames = 0;          // frames under the grammar path's words (not its silences)
+  double speechGap = 0.0;        // how much worse the grammar's words fit than the phones, per frame
+  double worstWordGap = 0.0;     // the same over the worst single word
+  int grammarPhones = 0;         // phones of the grammar path's words
+  int loopPhones = 0;            // phones (not silences) of the free phone path
+  int loopSpeechFrames = 0;      // frames under those phones
+  int absorbedFrames = 0;        // frames the phones call speech and the grammar path silence
+
+  // Free phones per phone of the grammar's words.
+  double phoneRatio() const;
+  // Share of the phones' speech the grammar's path leaves to its silences.
+  double absorbedShare() const;
+  // The grammar's word frames per frame of the phones' speech.
+  double coverage() const;
+  // The evidence for a command: positive when the words fit like a command.
+  double commandScore() const;
+};
+
+// The fit of a grammar path (its words and silences) against a phone path over the same
+// frames; each phone's score is spread evenly over its frames to compare word by word.
+// Words shorter than a few frames are too short to judge alone.
 CommandFit measureFit(std::vector<ScoredSpan> const& words, std::vector<ScoredSpan> const& phones, int frames);
 
-// Above these gaps per frame (over the whole path, over its worst word) the words are not
-// taken as a command: calibrated on the speech evaluation set (synthesized commands and
-// non-command sentences, several voices).
-inline constexpr double kMaxCommandFitGap = 20.0;
-inline constexpr double kMaxWordFitGap = 60.0;
-
-// False when the audio fits the grammar much worse than free phones. Audio too short to
-// measure is given the benefit of the doubt.
+// False when the audio is not taken as a command. Audio with nothing to measure (no frames,
+// no words) is given the benefit of the doubt.
 bool fitsAsCommand(CommandFit const& fit);
 
-// "gap G per frame over N frames (limit L)": the figures behind a decision, for the log.
+// "score S (a command above 0): gap G per frame, worst word W, P phones per word phone,
+// A% of speech left to silence, coverage C": the figures behind a decision, for the log.
 std::string describeFit(CommandFit const& fit);

@@ -48,7 +48,7 @@ class SpeechRecognizerCommon {
 
   // Selects a search and starts an utterance, first ending one left open.
   void beginUtterance(char const* search);
-  // Feeds samples with a one-step dither added: runs of exact zeros (noise gates, synthetic
+  // Feeds samples with a faint dither added: runs of exact zeros (noise gates, synthetic
   // speech) otherwise upset the front end. The dither starts afresh with each utterance,
   // so the same audio always decodes the same.
   void processSamples(std::vector<short> const& samples, bool fullUtterance);

@@ -36,23 +36,43 @@ TEST(Hypothesis, ConfidenceIsTheScoreOverMinusEightThousand) {
 }
 
 // Scores are log likelihoods: higher is better. The phone path spreads each phone's score
-// over its frames; a word is judged against the phones over the same frames.
-TEST(CommandFit, AWordThatFitsFarWorseThanThePhonesBelowItIsTheWorstWord) {
-  std::vector<ScoredSpan> const phones = {{0, 9, -100.0}, {10, 19, -100.0}, {20, 29, -100.0}};
-  std::vector<ScoredSpan> const words = {{0, 9, -100.0}, {10, 19, -600.0}, {20, 29, -130.0}, {30, 31, -900.0}};
-  CommandFit const fit = measureFit(words, phones, 30);
-  EXPECT_EQ(fit.frames, 30);
-  EXPECT_DOUBLE_EQ(fit.worstWordGap, 50.0);  // (-100 - -600) / 10; the two-frame word is not judged
-  EXPECT_DOUBLE_EQ(fit.gap(), (-300.0 - -1730.0) / 30);
-  EXPECT_FALSE(fitsAsCommand(fit));
+// over its frames; a word is judged against the phones over the same frames. Spans with no
+// phones are silences.
+TEST(CommandFit, WordsAreJudgedAgainstThePhonesBelowThem) {
+  std::vector<ScoredSpan> const phones = {{0, 9, -100.0, 1}, {10, 19, -100.0, 1}, {20, 29, -100.0, 1},
+                                          {30, 39, -50.0, 0}};
+  std::vector<ScoredSpan> const words = {
+      {0, 9, -100.0, 3}, {10, 19, -600.0, 2}, {20, 27, -130.0, 2}, {28, 29, -900.0, 0}, {30, 39, -40.0, 0}};
+  CommandFit const fit = measureFit(words, phones, 40);
+  EXPECT_EQ(fit.frames, 40);
+  EXPECT_EQ(fit.grammarPhones, 7);
+  EXPECT_EQ(fit.loopPhones, 3);
+  EXPECT_EQ(fit.speechFrames, 28);
+  EXPECT_EQ(fit.loopSpeechFrames, 30);
+  EXPECT_EQ(fit.absorbedFrames, 2) << "the phones' speech under the grammar's silence";
+  EXPECT_DOUBLE_EQ(fit.worstWordGap, 50.0);  // (-100 - -600) / 10
+  EXPECT_DOUBLE_EQ(fit.speechGap, (0.0 + 500.0 + (-80.0 - -130.0)) / 28);
+  EXPECT_DOUBLE_EQ(fit.coverage(), 28.0 / 30);
+  // Spans reaching past the frames decoded are cut, never read out of bounds.
+  EXPECT_EQ(measureFit({{-5, 100, -10.0, 2}}, {{-5, 100, -10.0, 1}}, 10).speechFrames, 10);
 }
 
-TEST(CommandFit, ACloseFitIsACommandAndNothingToMeasureIsNeverRejected) {
-  std::vector<ScoredSpan> const phones = {{0, 19, -200.0}};
-  CommandFit const close = measureFit({{0, 19, -210.0}}, phones, 20);
-  EXPECT_DOUBLE_EQ(close.gap(), 0.5);
-  EXPECT_TRUE(fitsAsCommand(close));
+TEST(CommandFit, SpeechForcedOntoAShortCommandIsNotOne) {
+  // A close fit: as many phones as the words have, nothing left to silence.
+  std::vector<ScoredSpan> const phones = {{0, 9, -90.0, 1}, {10, 19, -90.0, 1}, {20, 29, -90.0, 1}};
+  CommandFit const command = measureFit({{0, 14, -140.0, 2}, {15, 29, -145.0, 1}}, phones, 30);
+  EXPECT_TRUE(fitsAsCommand(command)) << describeFit(command);
+
+  // A long sentence on a two-word path: many more phones, much of it left to silence.
+  std::vector<ScoredSpan> manyPhones;
+  for (int first = 0; first < 200; first += 8) manyPhones.push_back({first, first + 7, -70.0, 1});
+  std::vector<ScoredSpan> const twoWords = {{0, 59, -2400.0, 0}, {60, 99, -1900.0, 3}, {100, 139, -2000.0, 3},
+                                            {140, 199, -2500.0, 0}};
+  CommandFit const sentence = measureFit(twoWords, manyPhones, 200);
+  EXPECT_FALSE(fitsAsCommand(sentence)) << describeFit(sentence);
+  EXPECT_LT(sentence.commandScore(), command.commandScore());
+
+  // Nothing to measure is never rejected.
   EXPECT_TRUE(fitsAsCommand(measureFit({}, {}, 0)));
-  // Spans reaching past the frames decoded are cut, never read out of bounds.
-  EXPECT_EQ(measureFit({{-5, 100, -10.0}}, {{-5, 100, -10.0}}, 10).frames, 10);
+  EXPECT_TRUE(fitsAsCommand(measureFit({{0, 9, -900.0, 0}}, phones, 30))) << "no words, no command to refuse";
 }

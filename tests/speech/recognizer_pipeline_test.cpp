@@ -76,7 +76,7 @@ TEST_F(RecognizerPipeline, SpokenFixturesBecomeTheirCommands) {
       {"set_heading_two_seven_zero.wav", "SetHeading(270)"},
       {"tune_com_one_121_5.wav", "TuneRadio(COM1->121.50,Default)"},
       {"flaps_ten_degrees.wav", "FlapsDeg(10)"},
-      {"call_the_flight_attendant_slt.wav", "CustomCommand(sim/attendant/call)"},
+      {"call_the_flight_attendant_kal16.wav", "CustomCommand(sim/attendant/call)"},
   };
   for (Case const& c : cases) {
     SCOPED_TRACE(c.file);
@@ -114,7 +114,7 @@ TEST_F(RecognizerPipeline, AReadBackIsNotUnderstoodAndCommandsNothing) {
   EXPECT_TRUE(result.rejected);
   EXPECT_TRUE(result.commands.empty());
   EXPECT_FALSE(result.words.empty()) << "the words heard stay for the overlay";
-  EXPECT_NE(sharedLog().text().find("not understood: \"" + outcome.words + "\", gap "), std::string::npos)
+  EXPECT_NE(sharedLog().text().find("not understood: \"" + outcome.words + "\", score "), std::string::npos)
       << sharedLog().text();
 }
 
@@ -136,7 +136,7 @@ TEST_F(RecognizerPipeline, TheSameAudioGivesTheSameResultWhateverCameBefore) {
 }
 
 TEST_F(RecognizerPipeline, FinalResultWithTwoParsesRunsBothCommandsInOrder) {
-  std::uint64_t const release = speakWithPushToTalk(*recognizer, fixture("call_the_flight_attendant_slt.wav"));
+  std::uint64_t const release = speakWithPushToTalk(*recognizer, fixture("call_the_flight_attendant_kal16.wav"));
   std::vector<std::string> ran;
   std::vector<std::uint64_t> tentativeNumbers;
   bool finalSeen = false;
@@ -173,7 +173,7 @@ TEST_F(RecognizerPipeline, WaitForStopsAtTheNumberedResultWithoutCallbacks) {
   std::uint64_t const release = speakWithPushToTalk(*recognizer, fixture("flaps_ten_degrees.wav"));
   recognizer->processResults(nullptr, nullptr, release);
   EXPECT_EQ(recognizer->getLatestFinalResult().sequence, release);
-  EXPECT_EQ(recognizer->getLatestFinalSpokenWords(), "flaps ten degree");
+  EXPECT_EQ(recognizer->getLatestFinalSpokenWords(), "flaps ten degrees");
 }
 
 TEST_F(RecognizerPipeline, RecordedAudioEndingInVoiceStillGetsItsFinalResult) {
@@ -219,7 +219,7 @@ TEST(Recognizer, CustomPhrasesAndGrammarReloads) {
       << sharedLog().text();
   EXPECT_NE(sharedLog().text().find("Custom command \"XYZZYQ PLUGH\" left out: the word \"XYZZYQ\""),
             std::string::npos);
-  std::vector<short> const attendant = fixture("call_the_flight_attendant_slt.wav");
+  std::vector<short> const attendant = fixture("call_the_flight_attendant_kal16.wav");
   auto recognized = [&] {
     RecognitionOutcome outcome = recognizer.recognizeSamples(attendant);
     return outcome.command ? outcome.command->to_string() : "no command (" + outcome.words + ")";

@@ -57,7 +57,7 @@ class CustomCommandsWindows : public UiTest {
     return editor;
   }
   std::string recognizedAttendant() {
-    RecognitionOutcome outcome = plugin_data->recognizer.recognizeWav(kSpeech / "call_the_flight_attendant_slt.wav");
+    RecognitionOutcome outcome = plugin_data->recognizer.recognizeWav(kSpeech / "call_the_flight_attendant_kal16.wav");
     return outcome.command ? outcome.command->to_string() : "no command (" + outcome.words + ")";
   }
 
