@@ -223,7 +223,7 @@ def write_batches(cache):
             groups.setdefault(("listen", item["voice"], item["condition"]), []).append(item_id)
     # Sequences: a fixed sample of command items, each alone, and all mixed in one process.
     commands = sorted(i for i, item in manifest.items() if item["kind"] == "command")
-    sample = commands[::max(1, len(commands) // 24)][:24]
+    sample = commands[::max(1, len(commands) // 60)][:60]
     mixed = list(sample)
     random.Random(19).shuffle(mixed)
     for n, item_id in enumerate(sample):

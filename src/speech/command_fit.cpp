@@ -14,12 +14,12 @@ constexpr int kShortestJudgedWord = 8;  // frames of 10 ms
 // each voice left out of the fit. The bias puts the boundary where, on clean recorded-human
 // voices, under one command in a hundred is lost and nineteen non-commands in twenty are
 // rejected.
-constexpr double kBias = 7.25;
-constexpr double kPerSpeechGap = -0.0999;
-constexpr double kPerWorstWordGap = -0.0774;
-constexpr double kPerLogPhoneRatio = -1.553;
-constexpr double kPerAbsorbedShare = -7.595;
-constexpr double kPerCoverage = 0.2907;
+constexpr double kBias = 7.654;
+constexpr double kPerSpeechGap = -0.1009;
+constexpr double kPerWorstWordGap = -0.0781;
+constexpr double kPerLogPhoneRatio = -1.3605;
+constexpr double kPerAbsorbedShare = -10.4308;
+constexpr double kPerCoverage = -0.4519;
 
 }  // namespace
 

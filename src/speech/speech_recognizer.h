@@ -27,5 +27,8 @@ class SpeechRecognizer : public SpeechRecognizerCommon {
   Hypothesis bestHypothesisOut();
 
  private:
+  static constexpr std::size_t kSettlingSamples = 16000;
+  void settleFrontEnd();
+
   bool hasPhoneSearch = false;
 };

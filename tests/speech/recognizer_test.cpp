@@ -202,6 +202,32 @@ TEST(RecognizerLog, LibraryMessagesReachTheStreamOfTheOpenRecognizer) {
   EXPECT_EQ(log.str(), "");
 }
 
+// Every open used to write the decoder's whole configuration and its information lines into
+// the simulator's log; they are there only with debug logging on.
+TEST(RecognizerLog, AnOpenIsQuietUnlessDebugging) {
+  for (bool const debug : {false, true}) {
+    SpeechRecognizerCommon::setLibraryDebugLog(debug);
+    std::ostringstream log;
+    {
+      SpeechRecognizer commands(log);
+      KeywordRecognizer keywords(log);
+      ASSERT_TRUE(commands.open(kDataDir, kGrammar, vocabulary()));
+      ASSERT_TRUE(keywords.open(kDataDir, vocabulary()));
+      commands.recognizeCommandFull(fixture("set_heading_two_seven_zero.wav"));
+    }
+    SpeechRecognizerCommon::setLibraryDebugLog(false);
+    std::string const text = log.str();
+    SCOPED_TRACE(debug ? "debug on" : "debug off");
+    if (debug) {
+      EXPECT_NE(text.find("Recog:configuration"), std::string::npos);
+      EXPECT_NE(text.find("-hmm"), std::string::npos) << "the configuration is written out";
+      EXPECT_NE(text.find("Recog:INFO"), std::string::npos);
+    } else {
+      EXPECT_EQ(text, "") << "no line at all from a clean open and decode";
+    }
+  }
+}
+
 TEST(KeywordFile, HoldsTheWakeWordsAndIsRemovedAfterUse) {
   TempFolder folder;
   std::filesystem::path const path = folder.path() / "keywords.txt";
