@@ -16,6 +16,7 @@ while [ $# -gt 0 ]; do
   esac
 done
 [ -x "$host" ] || { echo "eval: no host at $host (build aerolocution-host first)" >&2; exit 1; }
+"$root/scripts/install-deps.sh" "$root/scripts/packages-eval.txt"
 for tool in flite text2wave espeak-ng sox python3; do
   command -v "$tool" >/dev/null || { echo "eval: $tool is missing" >&2; exit 1; }
 done

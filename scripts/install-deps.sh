@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Installs every Debian package in scripts/packages.txt that is not installed yet.
-# Quiet and quick when everything is already there.
+# Installs every Debian package in scripts/packages.txt (or the list given) that is not
+# installed yet. Quiet and quick when everything is already there.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-mapfile -t wanted < <(grep -vE '^\s*(#|$)' "$here/packages.txt")
+mapfile -t wanted < <(grep -vE '^\s*(#|$)' "${1:-$here/packages.txt}")
 missing=()
 for pkg in "${wanted[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
