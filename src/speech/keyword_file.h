@@ -9,7 +9,7 @@ class KeywordFile {
  public:
   // The wake words with their detection thresholds, in the decoder's keyword-list format.
   // "copilot" calibrated on the speech evaluation set: at 0.1 it was hardly ever heard.
-  static constexpr char const* kContent = "copilot /1e-10/\nsimulator /0.01/";
+  static constexpr char const* kContent = "copilot /1e-20/\nsimulator /0.01/";
 
   // "aerolocution_keywords_<process number>.txt" in the system's temporary folder.
   static std::filesystem::path defaultPath();
