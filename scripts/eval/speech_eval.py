@@ -35,6 +35,7 @@ VOICES = [
 SPEEDS = {"normal": (1.0, 170), "slow": (1.3, 130)}
 CONDITIONS = ["clean", "noisy", "gaps"]
 WAKE_WORD = "copilot"
+WAKE_WORDS = ("copilot", "simulator")  # a sentence holding one rightly wakes the recognizer
 WAKE_PAUSE_SECONDS = 0.4
 NOISE_SNR_DB = 15.0
 
@@ -281,7 +282,8 @@ def score(cache):
             cmd = [(m, ptt[i]) for i, m in sel.items() if m["kind"] == "command" and i in ptt]
             oth = [(m, ptt[i]) for i, m in sel.items() if m["kind"] == "other" and i in ptt]
             wake = [(m, listen[i]) for i, m in sel.items() if m["kind"] == "wake" and i in listen]
-            false_wake = [(m, listen[i]) for i, m in sel.items() if m["kind"] == "other" and i in listen]
+            false_wake = [(m, listen[i]) for i, m in sel.items() if m["kind"] == "other" and i in listen
+                          and not set(m["text"].lower().replace(",", "").split()) & set(WAKE_WORDS)]
             n_right = sum(right(m, r) for m, r in cmd)
             n_before = sum(bool(kept(r)) and kept(r) == m["expected"] for m, r in cmd)
             n_rejected = sum(not r.get("commands") for m, r in oth)

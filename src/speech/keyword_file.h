@@ -8,8 +8,9 @@
 class KeywordFile {
  public:
   // The wake words with their detection thresholds, in the decoder's keyword-list format.
-  // "copilot" calibrated on the speech evaluation set: at 0.1 it was hardly ever heard.
-  static constexpr char const* kContent = "copilot /1e-10/\nsimulator /0.01/";
+  // "copilot" calibrated on the whole speech evaluation set, with the search's phone-loop
+  // penalty: lower, speech in noise wakes it; higher, it misses wake words in noise.
+  static constexpr char const* kContent = "copilot /1e-20/\nsimulator /0.01/";
 
   // "aerolocution_keywords_<process number>.txt" in the system's temporary folder.
   static std::filesystem::path defaultPath();

@@ -1,9 +1,16 @@
 #include "speech/keyword_recognizer.h"
 
+#include <pocketsphinx.h>
+
 #include <algorithm>
 
 namespace {
 constexpr char const* kKeywordSearch = "keyword";
+// The wake word is spotted where it scores better than a free loop of phones. The library's
+// penalty on each step of that loop (0.1) lets the loop fit a synthetic or noisy "copilot"
+// about as well as the word itself; penalized harder, the word stands out from the loop,
+// while other speech, which the word does not fit, still does not.
+constexpr double kPhoneLoopPenalty = 1e-3;
 }
 
 bool segmentsHoldWord(std::vector<std::string> const& segments) {
@@ -14,6 +21,7 @@ bool segmentsHoldWord(std::vector<std::string> const& segments) {
 bool KeywordRecognizer::open(std::filesystem::path const& dataDir, SpeechDictionary const& dictionary) {
   if (!setUpDecoder(dataDir)) return false;
   addWords(dictionary);
+  cmd_ln_set_float_r(config, "-kws_plp", kPhoneLoopPenalty);
   return setUpKeywordSearch(true);
 }
 

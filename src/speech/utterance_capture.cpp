@@ -30,6 +30,20 @@ void UtteranceCapture::trimTrailingSilence() {
   utterance.resize(utterance.size() - cut);
 }
 
+void UtteranceCapture::keepRecent(std::vector<short> const& samples) {
+  recent.insert(recent.end(), samples.begin(), samples.end());
+  if (recent.size() > kPreRoll) recent.erase(recent.begin(), recent.end() - static_cast<std::ptrdiff_t>(kPreRoll));
+}
+
+void UtteranceCapture::beginCaptureAfterKeyword(std::uint64_t sequence) {
+  keywords.recognizeKeywordIncrementEnd();
+  state = RecognizerState::CommandCapture;
+  postReport();
+  // The capture starts with everything heard since the phase began, wake word included.
+  tentativeQueue.push(TentativeSpeechInput{sequence, TentativeSpeechInputType::Begin, {}});
+  tentativeQueue.push(TentativeSpeechInput{sequence, TentativeSpeechInputType::Samples, utterance});
+}
+
 void UtteranceCapture::postReport() {
   VadState const vad = muted ? VadState::Muted : voice ? VadState::Voice : VadState::Silence;
   audioResultQueue.push(AudioResult{state, level, vad});
@@ -37,6 +51,7 @@ void UtteranceCapture::postReport() {
 
 void UtteranceCapture::processAudio(RecognizerInput const& input) {
   processAudioBasics(input.samples);
+  keepRecent(input.samples);
 
   bool startsCapture = false;
   switch (input.type) {
@@ -66,9 +81,16 @@ void UtteranceCapture::processAudio(RecognizerInput const& input) {
       keywordSpotted = false;
       heldCapture = false;
       if (voice && listenForKeyword) {
-        // This buffer started the phase: it is neither searched nor kept.
+        // The search starts with the audio just before the voice; the capture keeps only
+        // this buffer on, since the command decode does better starting at the voice.
         keywords.recognizeKeywordIncrementBegin();
         state = RecognizerState::Keyword;
+        utterance = input.samples;
+        keywordSpotted = keywords.recognizeKeywordIncrement(recent);
+        if (keywordSpotted) {
+          beginCaptureAfterKeyword(input.sequence);
+          return;
+        }
       } else if (startsCapture) {
         heldCapture = true;
         tentativeQueue.push(TentativeSpeechInput{input.sequence, TentativeSpeechInputType::Begin, {}});
@@ -86,12 +108,7 @@ void UtteranceCapture::processAudio(RecognizerInput const& input) {
         state = RecognizerState::Idle;
       } else if (keywordSpotted || startsCapture) {
         heldCapture = startsCapture;
-        keywords.recognizeKeywordIncrementEnd();
-        state = RecognizerState::CommandCapture;
-        postReport();
-        // The capture starts with everything heard since the phase began, wake word included.
-        tentativeQueue.push(TentativeSpeechInput{input.sequence, TentativeSpeechInputType::Begin, {}});
-        tentativeQueue.push(TentativeSpeechInput{input.sequence, TentativeSpeechInputType::Samples, utterance});
+        beginCaptureAfterKeyword(input.sequence);
         return;
       }
       break;

@@ -3,6 +3,7 @@
 // and hands them to the tentative and final workers. Runs on the audio worker only.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "speech/fvad.h"
@@ -23,6 +24,9 @@ class UtteranceCapture {
   // (samples at 16 kHz): a pause after the wake word or between words goes on.
   void setSilenceToEnd(std::size_t samples) { silenceToEnd = samples; }
   static constexpr std::size_t kSilenceToEnd = 16000 * 8 / 10;
+  // Audio kept from before the detector hears voice: it is slow to hear the onset of a word
+  // (the "c" of "copilot"), and the wake-word search needs the background before it.
+  static constexpr std::size_t kPreRoll = 16000 * 3 / 10;
 
   RecognizerState getState() const { return state; }
   bool hasVoice() const { return voice; }
@@ -33,6 +37,9 @@ class UtteranceCapture {
 
  private:
   void postReport();
+  void keepRecent(std::vector<short> const& samples);
+  // The wake word was spotted, or push-to-talk pressed, during a keyword phase.
+  void beginCaptureAfterKeyword(std::uint64_t sequence);
   bool silentLongEnough() const;
   // Cuts the silence that ended the capture down to what a decoder wants after the words.
   void trimTrailingSilence();
@@ -45,6 +52,7 @@ class UtteranceCapture {
 
   RecognizerState state = RecognizerState::Idle;
   std::vector<short> utterance;  // audio since the keyword phase or the capture began
+  std::vector<short> recent;     // the last kPreRoll samples, the current buffer's included
   bool voice = false;            // detector answer for the last buffer with samples
   bool muted = false;            // reported as Muted; no input sets it
   bool pushToTalk = false;

@@ -110,9 +110,9 @@ TEST_F(CaptureTest, PushToTalkCapturesUntilReleasedAndSilent) {
 }
 
 TEST_F(CaptureTest, WakeWordStartsACaptureWithTheWholeKeywordPhase) {
-  EXPECT_EQ(samples(kVoice).state, RecognizerState::Keyword);  // 1: starts the phase, not searched
+  EXPECT_EQ(samples(kVoice).state, RecognizerState::Keyword);  // 1: starts the phase, searched
   EXPECT_EQ(spotter.begins, 1);
-  EXPECT_TRUE(spotter.searched.empty());
+  EXPECT_EQ(spotter.searched, std::vector<std::vector<short>>{kVoice});
   EXPECT_EQ(samples(kVoice).state, RecognizerState::Keyword);        // 2: searched, no wake word
   EXPECT_EQ(samples(kWake).state, RecognizerState::CommandCapture);  // 3: spotted
   EXPECT_EQ(spotter.ends, 1);
@@ -125,7 +125,7 @@ TEST_F(CaptureTest, WakeWordStartsACaptureWithTheWholeKeywordPhase) {
   EXPECT_EQ(messages[0].sequence, 3u);
   EXPECT_EQ(messages[1].type, TentativeSpeechInputType::Samples);
   EXPECT_EQ(messages[1].sequence, 3u);
-  EXPECT_EQ(messages[1].samples, joined({kVoice, kWake}));  // wake word included
+  EXPECT_EQ(messages[1].samples, joined({kVoice, kVoice, kWake}));  // the whole phase, wake word included
   EXPECT_EQ(messages[2].samples, kVoice);
   EXPECT_EQ(messages[3].type, TentativeSpeechInputType::End);
   EXPECT_EQ(messages[3].sequence, 4u);
@@ -133,9 +133,30 @@ TEST_F(CaptureTest, WakeWordStartsACaptureWithTheWholeKeywordPhase) {
   std::optional<FinalSpeechInput> final = finals.get();
   ASSERT_TRUE(final.has_value());
   EXPECT_EQ(final->sequence, 5u);
-  std::vector<short> expected = joined({kVoice, kWake, kVoice});
+  std::vector<short> expected = joined({kVoice, kVoice, kWake, kVoice});
   fadeWindow(expected);
   EXPECT_EQ(final->samples, expected);
+}
+
+// The detector hears a word late: the phase starts with the audio before the voice, so the
+// search sees the word's onset and the background it begins from.
+TEST_F(CaptureTest, KeywordPhaseStartsWithTheAudioJustBeforeTheVoice) {
+  std::vector<short> heard;
+  for (int n = 0; n < 30; ++n) {  // longer than what is kept
+    std::vector<short> quiet(256, 0);
+    quiet[10] = static_cast<short>(n + 1);  // each buffer told apart; its detector frame stays silent
+    heard.insert(heard.end(), quiet.begin(), quiet.end());
+    samples(quiet);
+  }
+  heard.insert(heard.end(), kWake.begin(), kWake.end());
+  std::vector<short> const preRoll(heard.end() - UtteranceCapture::kPreRoll, heard.end());
+
+  EXPECT_EQ(samples(kWake).state, RecognizerState::CommandCapture);  // spotted in its first buffer
+  ASSERT_EQ(spotter.searched.size(), 1u);
+  EXPECT_EQ(spotter.searched[0], preRoll);
+  auto messages = takeTentative();
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[1].samples, kWake) << "the capture starts at the voice";
 }
 
 TEST_F(CaptureTest, KeywordPhaseWithoutWakeWordEndsIdleAndSendsNothing) {
@@ -143,26 +164,27 @@ TEST_F(CaptureTest, KeywordPhaseWithoutWakeWordEndsIdleAndSendsNothing) {
   samples(kVoice);
   EXPECT_EQ(samples(kSilence).state, RecognizerState::Idle);
   EXPECT_EQ(spotter.ends, 1);
-  EXPECT_EQ(spotter.searched.size(), 1u);  // the ending buffer is not searched
+  EXPECT_EQ(spotter.searched.size(), 2u);  // the ending buffer is not searched
   EXPECT_TRUE(takeTentative().empty());
   EXPECT_FALSE(finals.get().has_value());
-  // The next phase starts afresh.
+  // The next phase starts afresh; its search hears the pre-roll, the phase before included.
   samples(kVoice);
+  EXPECT_EQ(spotter.searched.back(), joined({kVoice, kVoice, kSilence, kVoice}));
   samples(kWake);
   auto messages = takeTentative();
   ASSERT_EQ(messages.size(), 2u);
-  EXPECT_EQ(messages[1].samples, kWake);
+  EXPECT_EQ(messages[1].samples, joined({kVoice, kWake}));
 }
 
 TEST_F(CaptureTest, PushToTalkDuringAKeywordPhaseStartsTheCaptureAtOnce) {
-  samples(kVoice);  // 1: keyword phase, buffer not kept
-  samples(kVoice);  // 2: searched and kept
+  samples(kVoice);  // 1: keyword phase
+  samples(kVoice);  // 2
   EXPECT_EQ(send(RecognizerInputType::StartRecording).state, RecognizerState::CommandCapture);  // 3
   EXPECT_EQ(spotter.ends, 1);
   auto messages = takeTentative();
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_EQ(messages[0].sequence, 3u);
-  EXPECT_EQ(messages[1].samples, kVoice);
+  EXPECT_EQ(messages[1].samples, joined({kVoice, kVoice}));
 }
 
 TEST_F(CaptureTest, PushToTalkPressedOnVoiceWhileIdleHoldsTheKeywordPhase) {
