@@ -96,11 +96,11 @@ Hypothesis SpeechRecognizer::recognizeCommandFull(std::vector<short> const& samp
   Hypothesis hypothesis = bestHypothesisOut();
   if (!hasPhoneSearch || hypothesis.words.empty()) return hypothesis;
   int const frames = ps_get_n_frames(decoder);
-  std::vector<ScoredSpan> const words = pathSpans(false);
+  std::vector<ScoredSpan> const words = pathSpans();
   beginUtterance(kPhoneSearch);
   processSamples(samples, true);
   endUtterance();
-  if (frames > 0) hypothesis.fit = measureFit(words, pathSpans(false), frames);
+  if (frames > 0) hypothesis.fit = measureFit(words, pathSpans(), frames);
   // The phone search frees its path when the next utterance on it starts, but never when
   // the decoder goes: leave it an empty one.
   beginUtterance(kPhoneSearch);

@@ -191,8 +191,8 @@ void SpeechRecognizerCommon::beginUtterance(char const* search) {
   if (decoder == nullptr) return;
   if (utteranceOpen) endUtterance();
   ps_set_search(decoder, search);
-  // A running decode subtracts a cepstral mean learned from the utterances before: start
-  // each from the model's own, so the same audio gives the same result whatever came first.
+  // A live decode subtracts a cepstral mean learned from the utterances before: start each
+  // from the model's own. (A whole-utterance decode uses the utterance's own mean.)
   restoreInitialCepstralMean();
   ps_start_utt(decoder);
   utteranceOpen = true;
@@ -237,13 +237,11 @@ int SpeechRecognizerCommon::phoneCount(char const* word) {
   return count;
 }
 
-std::vector<ScoredSpan> SpeechRecognizerCommon::pathSpans(bool wordsOnly) {
+std::vector<ScoredSpan> SpeechRecognizerCommon::pathSpans() {
   std::vector<ScoredSpan> spans;
   if (decoder == nullptr) return spans;
   for (ps_seg_t* segment = ps_seg_iter(decoder); segment != nullptr; segment = ps_seg_next(segment)) {
     char const* word = ps_seg_word(segment);
-    if (wordsOnly && (word == nullptr || word[0] == '<' || word[0] == '[' || std::strcmp(word, "(NULL)") == 0))
-      continue;
     int32 acoustic = 0, language = 0, backoff = 0;
     ps_seg_prob(segment, &acoustic, &language, &backoff);
     ScoredSpan span;

@@ -56,9 +56,8 @@ class SpeechRecognizerCommon {
   bool isUtteranceOpen() const { return utteranceOpen; }
   // The words of the current hypothesis's segments, as the decoder reports them.
   std::vector<std::string> segmentWords();
-  // The current hypothesis's path: each segment's frames and acoustic score; silences and
-  // fillers left out with `wordsOnly`.
-  std::vector<ScoredSpan> pathSpans(bool wordsOnly);
+  // The current hypothesis's path: each segment's frames, acoustic score and phones.
+  std::vector<ScoredSpan> pathSpans();
   // Phones in a segment's word: 0 for silences and fillers, 1 for a phone of the free loop.
   int phoneCount(char const* word);
 

@@ -12,22 +12,15 @@
 #include "plugin/xplane/listen_command.h"
 #include "plugin/xplane/menu.h"
 #include "sim/logging.h"
+#include "plugin_log_test.h"
 #include "speech/recognizer.h"
 #include "speech/speech_engine.h"
 
 namespace {
 
-using aerolocution::host::HeadlessHost;
 using aerolocution::host::MenuSelection;
 
-class ExceptionBoundaryTest : public ::testing::Test {
- protected:
-  void SetUp() override { xplog.buffer().prefix = "Aerolocution: "; }
-  void TearDown() override { xplog.buffer().prefix.clear(); }
-  std::string logSince(std::size_t from) const { return host.log().substr(from); }
-
-  HeadlessHost host;
-};
+using ExceptionBoundaryTest = PluginLogTest;
 
 // As "Reload aircraft profiles" did with a profile too large for memory.
 TEST_F(ExceptionBoundaryTest, MenuItemThatThrowsIsLoggedAndTheOtherItemsStillWork) {

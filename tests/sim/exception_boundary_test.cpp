@@ -10,22 +10,14 @@
 #include "sim/dataref_provider.h"
 #include "sim/flight_loop_callback.h"
 #include "sim/logging.h"
+#include "plugin_log_test.h"
 
 namespace {
-
-using aerolocution::host::HeadlessHost;
 
 struct Tag {};
 constexpr int after_flight_model = xplm_FlightLoop_Phase_AfterFlightModel;
 
-class ExceptionBoundaryTest : public ::testing::Test {
- protected:
-  void SetUp() override { xplog.buffer().prefix = "Aerolocution: "; }
-  void TearDown() override { xplog.buffer().prefix.clear(); }
-  std::string logSince(std::size_t from) const { return host.log().substr(from); }
-
-  HeadlessHost host;
-};
+using ExceptionBoundaryTest = PluginLogTest;
 
 TEST_F(ExceptionBoundaryTest, FlightLoopThatThrowsStopsUnlessItAsksToGoOn) {
   int stoppingCalls = 0;
