@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "parser/alternative_results.h"
 #include "parser/base_parser.h"
 
 template <typename T>
@@ -29,16 +30,7 @@ class AlternativeListParser : public BaseParser<T> {
       ResultList<T> partResults = part->match(starts, end);
       std::move(partResults.begin(), partResults.end(), std::back_inserter(results));
     }
-    const auto byEnd = [](const ResultEntry<T>& a, const ResultEntry<T>& b) {
-      return std::get<1>(a) < std::get<1>(b);
-    };
-    if (!std::is_sorted(results.begin(), results.end(), byEnd)) {
-      std::stable_sort(results.begin(), results.end(), byEnd);
-    }
-    const auto same = [](const ResultEntry<T>& a, const ResultEntry<T>& b) {
-      return std::get<1>(a) == std::get<1>(b) && std::get<0>(a) == std::get<0>(b);
-    };
-    results.erase(std::unique(results.begin(), results.end(), same), results.end());
+    orderAlternativeResults(results);
     return results;
   }
 

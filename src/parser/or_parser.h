@@ -6,6 +6,7 @@
 #include <memory>
 #include <utility>
 
+#include "parser/alternative_results.h"
 #include "parser/base_parser.h"
 
 template <typename T>
@@ -22,19 +23,7 @@ class OrParser : public BaseParser<T> {
     std::move(rightResults.begin(), rightResults.end(), std::back_inserter(results));
     rightResults.clear();
 
-    // A stable order keeps the left side's entries before the right side's when they end
-    // at the same word, however long the list is.
-    const auto byEnd = [](const ResultEntry<T>& a, const ResultEntry<T>& b) {
-      return std::get<1>(a) < std::get<1>(b);
-    };
-    if (!std::is_sorted(results.begin(), results.end(), byEnd)) {
-      std::stable_sort(results.begin(), results.end(), byEnd);
-    }
-    // Commands compare by identity, so no two of them are ever merged here.
-    const auto same = [](const ResultEntry<T>& a, const ResultEntry<T>& b) {
-      return std::get<1>(a) == std::get<1>(b) && std::get<0>(a) == std::get<0>(b);
-    };
-    results.erase(std::unique(results.begin(), results.end(), same), results.end());
+    orderAlternativeResults(results);
     return results;
   }
 
