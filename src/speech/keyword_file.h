@@ -9,8 +9,9 @@ class KeywordFile {
  public:
   // The wake words with their detection thresholds, in the decoder's keyword-list format.
   // "copilot" calibrated on the whole speech evaluation set, with the search's phone-loop
-  // penalty: lower, speech in noise wakes it; higher, it misses wake words in noise.
-  static constexpr char const* kContent = "copilot /1e-20/\nsimulator /0.01/";
+  // penalty and noise suppression: lower, speech in noise wakes it; higher, it misses wake
+  // words in noise.
+  static constexpr char const* kContent = "copilot /1e-12/\nsimulator /0.01/";
 
   // "aerolocution_keywords_<process number>.txt" in the system's temporary folder.
   static std::filesystem::path defaultPath();

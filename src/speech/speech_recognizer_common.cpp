@@ -27,6 +27,7 @@ constexpr std::uint32_t kDitherSeed = 0x2545f491u;
 // stayed so quiet that they dragged the utterance's cepstral mean away from its speech:
 // synthetic voices lost a fifth of their commands, and now decode as well as with noise.
 constexpr int kDitherStep = 32;
+constexpr std::size_t kLiveChunkSamples = 1600;  // 100 ms
 
 // The library's log hook is process-wide: it points at the stream of the recognizer opened
 // last, and is silenced when the last recognizer goes, so it never outlives its stream.
@@ -197,25 +198,59 @@ void SpeechRecognizerCommon::beginUtterance(char const* search) {
   ps_start_utt(decoder);
   utteranceOpen = true;
   ditherState = kDitherSeed;
+  if (suppressor) suppressor->reset();
 }
 
-void SpeechRecognizerCommon::processSamples(std::vector<short> const& samples, bool fullUtterance) {
-  if (decoder == nullptr) return;
-  dithered.resize(samples.size());
-  for (std::size_t i = 0; i < samples.size(); ++i) {
+void SpeechRecognizerCommon::enableNoiseSuppression() { suppressor = std::make_unique<NoiseSuppressor>(); }
+
+void SpeechRecognizerCommon::addDither(std::vector<short>& samples) {
+  for (short& sample : samples) {
     // xorshift32: two random bits give -1, 0 or +1, zero twice as often.
     ditherState ^= ditherState << 13;
     ditherState ^= ditherState >> 17;
     ditherState ^= ditherState << 5;
     int const step = static_cast<int>(ditherState & 1u) - static_cast<int>((ditherState >> 1) & 1u);
-    int const value = std::clamp(samples[i] + step * kDitherStep, -32768, 32767);
-    dithered[i] = static_cast<short>(value);
+    sample = static_cast<short>(std::clamp(sample + step * kDitherStep, -32768, 32767));
   }
-  ps_process_raw(decoder, dithered.data(), dithered.size(), FALSE, fullUtterance ? TRUE : FALSE);
+}
+
+// With noise suppression, dithered before the suppressor too: from a noise gate's exact
+// zeros it would learn a floor of nothing and treat the speech after it badly.
+void SpeechRecognizerCommon::processSamples(std::vector<short> const& samples, bool fullUtterance) {
+  if (decoder == nullptr) return;
+  if (suppressor) {
+    dithered = samples;
+    addDither(dithered);
+    cleaned.clear();
+    suppressor->process(dithered, cleaned);
+    if (fullUtterance) suppressor->flush(cleaned);
+  } else {
+    cleaned = samples;
+  }
+  addDither(cleaned);
+  feedDecoder(cleaned, fullUtterance);
+}
+
+void SpeechRecognizerCommon::feedDecoder(std::vector<short> const& samples, bool fullUtterance) {
+  if (fullUtterance) {
+    ps_process_raw(decoder, samples.data(), samples.size(), FALSE, TRUE);
+    return;
+  }
+  // A live decode is fed a little at a time: a few seconds in one call can overflow the
+  // library's feature buffer, which aborts the whole process.
+  for (std::size_t at = 0; at < samples.size(); at += kLiveChunkSamples)
+    ps_process_raw(decoder, samples.data() + at, std::min(kLiveChunkSamples, samples.size() - at), FALSE, FALSE);
 }
 
 void SpeechRecognizerCommon::endUtterance() {
   if (decoder == nullptr) return;
+  if (suppressor) {
+    // The last few milliseconds wait in the suppressor for a whole frame.
+    cleaned.clear();
+    suppressor->flush(cleaned);
+    addDither(cleaned);
+    feedDecoder(cleaned, false);
+  }
   ps_end_utt(decoder);
   utteranceOpen = false;
 }

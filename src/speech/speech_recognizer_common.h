@@ -5,11 +5,13 @@
 #include <cstdarg>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "speech/command_fit.h"
+#include "speech/noise_suppressor.h"
 #include "speech/speech_dictionary.h"
 
 struct cmd_ln_s;
@@ -48,9 +50,11 @@ class SpeechRecognizerCommon {
 
   // Selects a search and starts an utterance, first ending one left open.
   void beginUtterance(char const* search);
-  // Feeds samples with a faint dither added: runs of exact zeros (noise gates, synthetic
-  // speech) otherwise upset the front end. The dither starts afresh with each utterance,
-  // so the same audio always decodes the same.
+  // Steady background noise is taken out of the audio before decoding from now on.
+  void enableNoiseSuppression();
+  // Feeds samples with a faint dither added (runs of exact zeros, from noise gates and
+  // synthetic speech, otherwise upset the front end), and noise taken out when enabled.
+  // Both start afresh with each utterance, so the same audio always decodes the same.
   void processSamples(std::vector<short> const& samples, bool fullUtterance);
   void endUtterance();
   bool isUtteranceOpen() const { return utteranceOpen; }
@@ -69,10 +73,14 @@ class SpeechRecognizerCommon {
   void logConfiguration();
   void keepInitialCepstralMean();
   void restoreInitialCepstralMean();
+  void addDither(std::vector<short>& samples);
+  void feedDecoder(std::vector<short> const& samples, bool fullUtterance);
 
   bool utteranceOpen = false;
   std::vector<float> initialCepstralMean;  // the model's initial live mean
   std::uint32_t ditherState = 0;
   std::vector<short> dithered;
+  std::unique_ptr<NoiseSuppressor> suppressor;  // null: no noise suppression
+  std::vector<short> cleaned;
   bool hookInstalled = false;
 };

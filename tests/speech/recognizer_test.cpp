@@ -236,7 +236,7 @@ TEST(KeywordFile, HoldsTheWakeWordsAndIsRemovedAfterUse) {
     ASSERT_TRUE(file.created());
     EXPECT_TRUE(file.written());
     std::ifstream in(path, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "copilot /1e-20/\nsimulator /0.01/");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "copilot /1e-12/\nsimulator /0.01/");
     struct stat info {};
     ASSERT_EQ(::stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);

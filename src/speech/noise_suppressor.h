@@ -1,0 +1,36 @@
+// Steady background noise taken out of the audio before a decoder hears it (the WebRTC
+// suppressor). The wake-word search uses it: in a cockpit's hum and rush it missed a quarter
+// of the wake words and woke on other speech, and with it misses few. The command search
+// does without: there it cost more on clean speech than it won in noise.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+namespace webrtc {
+class AudioProcessing;
+}
+
+class NoiseSuppressor {
+ public:
+  NoiseSuppressor();
+  ~NoiseSuppressor();
+  NoiseSuppressor(NoiseSuppressor const&) = delete;
+  NoiseSuppressor& operator=(NoiseSuppressor const&) = delete;
+
+  // Forgets the noise learned so far: each utterance is cleaned the same whatever came before.
+  void reset();
+  // Appends to `out` the cleaned samples of every whole 10 ms frame seen so far; a partial
+  // frame waits for the next call or for `flush`.
+  void process(std::vector<short> const& samples, std::vector<short>& out);
+  // Appends the waiting partial frame, cleaned (as if padded with silence), and empties it.
+  void flush(std::vector<short>& out);
+
+  static constexpr std::size_t kFrameSamples = 160;  // 10 ms at 16 kHz
+
+ private:
+  void cleanFrame(short* frame);
+
+  std::unique_ptr<webrtc::AudioProcessing> processing;  // null: the audio passes unchanged
+  std::vector<short> pending;
+};

@@ -1,0 +1,69 @@
+#include "speech/noise_suppressor.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+namespace {
+
+// Steady noise, as a fan or an engine gives, seeded so every run hears the same.
+std::vector<short> steadyNoise(std::size_t count, double amplitude, std::uint32_t seed = 7) {
+  std::mt19937 random(seed);
+  std::normal_distribution<double> gaussian(0.0, amplitude);
+  std::vector<short> samples(count);
+  for (auto& sample : samples) sample = static_cast<short>(std::clamp(gaussian(random), -32768.0, 32767.0));
+  return samples;
+}
+
+double rms(std::vector<short> const& samples, std::size_t from, std::size_t to) {
+  double sum = 0.0;
+  for (std::size_t i = from; i < to; ++i) sum += static_cast<double>(samples[i]) * samples[i];
+  return std::sqrt(sum / static_cast<double>(to - from));
+}
+
+std::vector<short> cleanInPieces(NoiseSuppressor& suppressor, std::vector<short> const& samples, std::size_t piece) {
+  std::vector<short> out;
+  for (std::size_t at = 0; at < samples.size(); at += piece) {
+    auto const end = std::min(samples.size(), at + piece);
+    suppressor.process(std::vector<short>(samples.begin() + static_cast<std::ptrdiff_t>(at),
+                                          samples.begin() + static_cast<std::ptrdiff_t>(end)),
+                       out);
+  }
+  suppressor.flush(out);
+  return out;
+}
+
+}  // namespace
+
+TEST(NoiseSuppressor, SteadyNoiseComesOutMuchQuieter) {
+  NoiseSuppressor suppressor;
+  std::vector<short> const noise = steadyNoise(16000 * 3, 1000.0);
+  std::vector<short> const cleaned = cleanInPieces(suppressor, noise, noise.size());
+  ASSERT_EQ(cleaned.size(), noise.size());
+  // Once it has learned the noise (its last second), at least 6 dB quieter.
+  std::size_t const from = 16000 * 2;
+  EXPECT_LT(rms(cleaned, from, cleaned.size()), rms(noise, from, noise.size()) / 2.0);
+}
+
+// Buffers of any size, 10 ms frames or not, give the same samples, none lost or added; after
+// a reset the same audio comes out the same, whatever was heard before.
+TEST(NoiseSuppressor, OutputDependsOnlyOnTheAudioSinceTheReset) {
+  std::vector<short> const audio = steadyNoise(16000 + 77, 3000.0);
+  NoiseSuppressor whole;
+  std::vector<short> const reference = cleanInPieces(whole, audio, audio.size());
+  ASSERT_EQ(reference.size(), audio.size());
+
+  for (std::size_t piece : {1u, 159u, 160u, 256u, 4000u}) {
+    NoiseSuppressor pieces;
+    EXPECT_EQ(cleanInPieces(pieces, audio, piece), reference) << piece << "-sample buffers";
+  }
+
+  NoiseSuppressor reused;
+  cleanInPieces(reused, steadyNoise(16000, 8000.0, 99), 256);
+  reused.reset();
+  EXPECT_EQ(cleanInPieces(reused, audio, 256), reference);
+}
