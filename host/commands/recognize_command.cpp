@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/commands/subcommands.h"
+#include "commands/distinct_commands.h"
 #include "grammar/parser.h"
 #include "plugin/custom_commands_file.h"
 #include "speech/recognizer.h"
@@ -70,9 +71,11 @@ nlohmann::ordered_json recognizeFile(Recognizer& recognizer, Parser const& parse
                    {"absorbed_frames", fit.absorbedFrames}};
   }
   if (result.rejected) {
-    // What the words would have commanded: the evaluation compares with and without rejection.
+    // What the words would have commanded, as a kept result would list them: the evaluation
+    // compares with and without rejection.
     nlohmann::ordered_json unrejected = nlohmann::ordered_json::array();
-    for (auto const& command : parser.full_parser.match(result.words)) unrejected.push_back(command->to_string());
+    for (auto const& command : distinctCommands(parser.full_parser.match(result.words)))
+      unrejected.push_back(command->to_string());
     line["rejected"] = true;
     line["unrejected_commands"] = std::move(unrejected);
   }

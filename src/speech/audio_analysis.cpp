@@ -14,6 +14,27 @@ double computeVolumeForWindow(std::vector<short> const& samples) {
   return 20.0 * std::log10(std::sqrt(sum / static_cast<double>(samples.size()))) + 3.0103;
 }
 
+double speechOverBackgroundDb(std::vector<short> const& samples) {
+  constexpr std::size_t kFrame = 160;
+  std::vector<double> powers;
+  for (std::size_t at = 0; at + kFrame <= samples.size(); at += kFrame) {
+    double sum = 0.0;
+    for (std::size_t i = at; i < at + kFrame; ++i) sum += static_cast<double>(samples[i]) * samples[i];
+    powers.push_back(sum / kFrame);
+  }
+  if (powers.size() < 10) return std::numeric_limits<double>::infinity();
+  std::sort(powers.begin(), powers.end());
+  auto const mean = [](auto begin, auto end) {
+    double sum = 0.0;
+    for (auto it = begin; it != end; ++it) sum += *it;
+    return sum / static_cast<double>(end - begin);
+  };
+  double const quiet = mean(powers.begin(), powers.begin() + static_cast<std::ptrdiff_t>(powers.size() / 10));
+  double const loud = mean(powers.begin() + static_cast<std::ptrdiff_t>(powers.size() / 2), powers.end());
+  if (quiet <= 0.0) return std::numeric_limits<double>::infinity();
+  return 10.0 * std::log10(loud / quiet);
+}
+
 void fadeWindow(std::vector<short>& samples) {
   std::size_t const n = samples.size();
   if (n == 0) return;

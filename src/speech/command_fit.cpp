@@ -12,14 +12,14 @@ constexpr int kShortestJudgedWord = 8;  // frames of 10 ms
 // evaluation set (scripts/eval-speech.sh: synthesized commands and non-command sentences,
 // six voices, two speeds, clean, noisy and noise-gated) and checked voice by voice with
 // each voice left out of the fit. The bias puts the boundary where, on clean recorded-human
-// voices, under one command in a hundred is lost and nineteen non-commands in twenty are
-// rejected.
-constexpr double kBias = 7.654;
-constexpr double kPerSpeechGap = -0.1009;
-constexpr double kPerWorstWordGap = -0.0781;
-constexpr double kPerLogPhoneRatio = -1.3605;
-constexpr double kPerAbsorbedShare = -10.4308;
-constexpr double kPerCoverage = -0.4519;
+// voices, about one command in a hundred is lost and nineteen non-commands in twenty are
+// rejected, clean or in noise.
+constexpr double kBias = 8.790;
+constexpr double kPerSpeechGap = -0.1041;
+constexpr double kPerWorstWordGap = -0.0695;
+constexpr double kPerLogPhoneRatio = -1.1432;
+constexpr double kPerAbsorbedShare = -12.4021;
+constexpr double kPerCoverage = -1.9179;
 
 }  // namespace
 

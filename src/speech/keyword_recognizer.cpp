@@ -22,7 +22,7 @@ bool KeywordRecognizer::open(std::filesystem::path const& dataDir, SpeechDiction
   if (!setUpDecoder(dataDir)) return false;
   addWords(dictionary);
   cmd_ln_set_float_r(config, "-kws_plp", kPhoneLoopPenalty);
-  enableNoiseSuppression();
+  setNoiseSuppression(true);
   return setUpKeywordSearch(true);
 }
 

@@ -4,10 +4,15 @@
 #include <sphinxbase/fsg_model.h>
 #include <sphinxbase/jsgf.h>
 
+#include "speech/audio_analysis.h"
+
 namespace {
 constexpr char const* kCommandSearch = "command";
 constexpr char const* kPhoneSearch = "phones";
 constexpr float kLanguageWeight = 6.5f;
+// Speech less than this far above its background is heard in noise. A quiet cockpit's
+// microphone hears its pauses 40 dB and more below the speech; in loud noise, 15 to 20.
+constexpr double kNoisyBelowDb = 30.0;
 }  // namespace
 
 bool SpeechRecognizer::open(std::filesystem::path const& dataDir, std::string const& jsgf,
@@ -77,7 +82,10 @@ bool SpeechRecognizer::createFSGFromJSGF(std::string const& jsgf, char const* na
   return true;
 }
 
-void SpeechRecognizer::recognizeCommandIncrementBegin() { beginUtterance(kCommandSearch); }
+void SpeechRecognizer::recognizeCommandIncrementBegin() {
+  setNoiseSuppression(false);
+  beginUtterance(kCommandSearch);
+}
 
 Hypothesis SpeechRecognizer::recognizeCommandIncrement(std::vector<short> const& samples) {
   processSamples(samples, false);
@@ -90,6 +98,8 @@ Hypothesis SpeechRecognizer::recognizeCommandIncrementEnd() {
 }
 
 Hypothesis SpeechRecognizer::recognizeCommandFull(std::vector<short> const& samples) {
+  // Taking the noise out distorts clean speech a little: only for an utterance in noise.
+  setNoiseSuppression(speechOverBackgroundDb(samples) < kNoisyBelowDb);
   beginUtterance(kCommandSearch);
   processSamples(samples, true);
   endUtterance();

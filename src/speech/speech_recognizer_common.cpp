@@ -198,10 +198,13 @@ void SpeechRecognizerCommon::beginUtterance(char const* search) {
   ps_start_utt(decoder);
   utteranceOpen = true;
   ditherState = kDitherSeed;
-  if (suppressor) suppressor->reset();
+  if (suppressing) suppressor->reset();
 }
 
-void SpeechRecognizerCommon::enableNoiseSuppression() { suppressor = std::make_unique<NoiseSuppressor>(); }
+void SpeechRecognizerCommon::setNoiseSuppression(bool on) {
+  if (on && !suppressor) suppressor = std::make_unique<NoiseSuppressor>();
+  suppressing = on;
+}
 
 void SpeechRecognizerCommon::addDither(std::vector<short>& samples) {
   for (short& sample : samples) {
@@ -218,7 +221,7 @@ void SpeechRecognizerCommon::addDither(std::vector<short>& samples) {
 // zeros it would learn a floor of nothing and treat the speech after it badly.
 void SpeechRecognizerCommon::processSamples(std::vector<short> const& samples, bool fullUtterance) {
   if (decoder == nullptr) return;
-  if (suppressor) {
+  if (suppressing) {
     dithered = samples;
     addDither(dithered);
     cleaned.clear();
@@ -244,7 +247,7 @@ void SpeechRecognizerCommon::feedDecoder(std::vector<short> const& samples, bool
 
 void SpeechRecognizerCommon::endUtterance() {
   if (decoder == nullptr) return;
-  if (suppressor) {
+  if (suppressing) {
     // The last few milliseconds wait in the suppressor for a whole frame.
     cleaned.clear();
     suppressor->flush(cleaned);

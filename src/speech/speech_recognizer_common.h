@@ -50,8 +50,9 @@ class SpeechRecognizerCommon {
 
   // Selects a search and starts an utterance, first ending one left open.
   void beginUtterance(char const* search);
-  // Steady background noise is taken out of the audio before decoding from now on.
-  void enableNoiseSuppression();
+  // Whether steady background noise is taken out of the audio before decoding, from the
+  // next utterance on.
+  void setNoiseSuppression(bool on);
   // Feeds samples with a faint dither added (runs of exact zeros, from noise gates and
   // synthetic speech, otherwise upset the front end), and noise taken out when enabled.
   // Both start afresh with each utterance, so the same audio always decodes the same.
@@ -80,7 +81,8 @@ class SpeechRecognizerCommon {
   std::vector<float> initialCepstralMean;  // the model's initial live mean
   std::uint32_t ditherState = 0;
   std::vector<short> dithered;
-  std::unique_ptr<NoiseSuppressor> suppressor;  // null: no noise suppression
+  std::unique_ptr<NoiseSuppressor> suppressor;  // made when first wanted
+  bool suppressing = false;
   std::vector<short> cleaned;
   bool hookInstalled = false;
 };

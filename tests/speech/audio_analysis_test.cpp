@@ -60,3 +60,38 @@ TEST(FadeWindow, ShortUtterancesAreScaledTwiceWhereTheRampsOverlap) {
   fadeWindow(none);
   EXPECT_TRUE(none.empty());
 }
+
+namespace {
+
+// One second of a 300 Hz tone standing for speech, with half a second of pause either side.
+std::vector<short> toneWithPauses(double toneAmplitude) {
+  std::vector<short> samples(16000 * 2, 0);
+  for (std::size_t i = 8000; i < 24000; ++i)
+    samples[i] = static_cast<short>(std::lround(toneAmplitude * std::sin(2 * std::numbers::pi * 300 * i / 16000.0)));
+  return samples;
+}
+
+// Adds noise that is the same power everywhere: a square wave of +-amplitude at 4 kHz.
+std::vector<short> withSteadyNoise(std::vector<short> samples, short amplitude) {
+  for (std::size_t i = 0; i < samples.size(); ++i)
+    samples[i] = static_cast<short>(samples[i] + ((i / 2) % 2 == 0 ? amplitude : -amplitude));
+  return samples;
+}
+
+}  // namespace
+
+TEST(SpeechOverBackground, MeasuresHowFarThePausesLieBelowTheSpeech) {
+  // Tone power 10000^2/2 against noise power 300^2: 27.4 dB; the loud half holds tone and
+  // noise, so a little more.
+  EXPECT_NEAR(speechOverBackgroundDb(withSteadyNoise(toneWithPauses(10000), 300)), 27.4, 0.5);
+  EXPECT_NEAR(speechOverBackgroundDb(withSteadyNoise(toneWithPauses(10000), 1000)), 17.0, 0.5);
+  // Noise alone: the loud half is no louder than the quiet tenth.
+  EXPECT_NEAR(speechOverBackgroundDb(withSteadyNoise(std::vector<short>(16000, 0), 1000)), 0.0, 0.01);
+}
+
+TEST(SpeechOverBackground, DigitalSilenceAndTooShortAreNotNoise) {
+  EXPECT_TRUE(std::isinf(speechOverBackgroundDb(toneWithPauses(10000))));
+  EXPECT_TRUE(std::isinf(speechOverBackgroundDb(std::vector<short>(16000, 0))));
+  EXPECT_TRUE(std::isinf(speechOverBackgroundDb(withSteadyNoise(std::vector<short>(159 * 10, 0), 1000))))
+      << "under ten whole frames";
+}
