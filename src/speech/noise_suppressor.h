@@ -1,7 +1,8 @@
 // Steady background noise taken out of the audio before a decoder hears it (the WebRTC
-// suppressor). The wake-word search uses it: in a cockpit's hum and rush it missed a quarter
-// of the wake words and woke on other speech, and with it misses few. The command search
-// does without: there it cost more on clean speech than it won in noise.
+// suppressor). The wake-word search always uses it: in a cockpit's hum and rush it missed a
+// quarter of the wake words and woke on other speech, and with it misses few. The command
+// search uses it only for an utterance heard in noise: on clean speech it costs more than
+// it wins.
 #pragma once
 
 #include <memory>
