@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 
 double computeVolumeForWindow(std::vector<short> const& samples) {
   if (samples.empty()) return -std::numeric_limits<double>::infinity();
@@ -24,13 +25,10 @@ double speechOverBackgroundDb(std::vector<short> const& samples) {
   }
   if (powers.size() < 10) return std::numeric_limits<double>::infinity();
   std::sort(powers.begin(), powers.end());
-  auto const mean = [](auto begin, auto end) {
-    double sum = 0.0;
-    for (auto it = begin; it != end; ++it) sum += *it;
-    return sum / static_cast<double>(end - begin);
-  };
-  double const quiet = mean(powers.begin(), powers.begin() + static_cast<std::ptrdiff_t>(powers.size() / 10));
-  double const loud = mean(powers.begin() + static_cast<std::ptrdiff_t>(powers.size() / 2), powers.end());
+  auto const quietCount = static_cast<std::ptrdiff_t>(powers.size() / 10);
+  auto const loudCount = static_cast<std::ptrdiff_t>(powers.size() - powers.size() / 2);
+  double const quiet = std::accumulate(powers.begin(), powers.begin() + quietCount, 0.0) / quietCount;
+  double const loud = std::accumulate(powers.end() - loudCount, powers.end(), 0.0) / loudCount;
   if (quiet <= 0.0) return std::numeric_limits<double>::infinity();
   return 10.0 * std::log10(loud / quiet);
 }
