@@ -37,6 +37,12 @@ void NoiseSuppressor::cleanFrame(short* frame) {
   if (processing->ProcessStream(&audio) == 0) std::memcpy(frame, audio.data_, kFrameSamples * sizeof(short));
 }
 
+void NoiseSuppressor::learn(std::vector<short> const& samples) {
+  std::vector<short> discarded;
+  process(samples, discarded);
+  pending.clear();  // a partial frame padded with silence would teach it a false floor
+}
+
 void NoiseSuppressor::process(std::vector<short> const& samples, std::vector<short>& out) {
   pending.insert(pending.end(), samples.begin(), samples.end());
   std::size_t const whole = pending.size() - pending.size() % kFrameSamples;

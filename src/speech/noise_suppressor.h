@@ -21,6 +21,9 @@ class NoiseSuppressor {
 
   // Forgets the noise learned so far: each utterance is cleaned the same whatever came before.
   void reset();
+  // Learns the noise of `samples` without giving back any audio (a partial frame waiting is
+  // dropped): a whole utterance heard once this way has its start cleaned as well as its end.
+  void learn(std::vector<short> const& samples);
   // Appends to `out` the cleaned samples of every whole 10 ms frame seen so far; a partial
   // frame waits for the next call or for `flush`.
   void process(std::vector<short> const& samples, std::vector<short>& out);

@@ -225,6 +225,9 @@ void SpeechRecognizerCommon::processSamples(std::vector<short> const& samples, b
     dithered = samples;
     addDither(dithered);
     cleaned.clear();
+    // Learning the noise takes the suppressor a few tenths of a second: what it has learned
+    // by the end of a whole utterance serves its start too.
+    if (fullUtterance) suppressor->learn(dithered);
     suppressor->process(dithered, cleaned);
     if (fullUtterance) suppressor->flush(cleaned);
   } else {

@@ -49,6 +49,23 @@ TEST(NoiseSuppressor, SteadyNoiseComesOutMuchQuieter) {
   EXPECT_LT(rms(cleaned, from, cleaned.size()), rms(noise, from, noise.size()) / 2.0);
 }
 
+// Fresh, the suppressor lets the first tenth of a second through louder than it will once it
+// knows the noise; having heard the same audio once, it cleans the start as well as the rest.
+TEST(NoiseSuppressor, LearningTheAudioFirstCleansItsStartToo) {
+  std::vector<short> const noise = steadyNoise(16000 * 2, 1000.0);
+  std::size_t const tenth = 1600;
+  NoiseSuppressor fresh;
+  std::vector<short> const freshOut = cleanInPieces(fresh, noise, noise.size());
+  double const settled = rms(freshOut, noise.size() - 8000, noise.size());
+  ASSERT_GT(rms(freshOut, 0, tenth), 1.4 * settled) << "a fresh suppressor is already settled";
+
+  NoiseSuppressor learned;
+  learned.learn(noise);
+  std::vector<short> const cleaned = cleanInPieces(learned, noise, noise.size());
+  ASSERT_EQ(cleaned.size(), noise.size());
+  EXPECT_LT(rms(cleaned, 0, tenth), 1.15 * settled);
+}
+
 // Buffers of any size, 10 ms frames or not, give the same samples, none lost or added; after
 // a reset the same audio comes out the same, whatever was heard before.
 TEST(NoiseSuppressor, OutputDependsOnlyOnTheAudioSinceTheReset) {
