@@ -34,8 +34,9 @@ VOICES = [
 ]
 SPEEDS = {"normal": (1.0, 170), "slow": (1.3, 130)}
 CONDITIONS = ["clean", "noisy", "gaps"]
-WAKE_WORD = "copilot"
-WAKE_WORDS = ("copilot", "simulator")  # a sentence holding one rightly wakes the recognizer
+# Item kinds that begin with a wake word on the listening path, and their wake word.
+WAKE_ITEMS = {"wake": "copilot", "simwake": "simulator"}
+WAKE_WORDS = tuple(WAKE_ITEMS.values())  # a sentence holding one rightly wakes the recognizer
 WAKE_PAUSE_SECONDS = 0.4
 NOISE_SNR_DB = 15.0
 
@@ -131,7 +132,9 @@ def items(subset):
                 for i, text in enumerate(commands):
                     result.append(("cmd-%02d-%s-%s-%s" % (i, voice, speed, condition), "command", text, v, speed, condition))
                     if speed == "normal":
-                        result.append(("wake-%02d-%s-%s-%s" % (i, voice, speed, condition), "wake", text, v, speed, condition))
+                        for kind in WAKE_ITEMS:
+                            result.append(("%s-%02d-%s-%s-%s" % (kind, i, voice, speed, condition), kind, text, v, speed,
+                                           condition))
                 for i, text in enumerate(others):
                     result.append(("other-%02d-%s-%s-%s" % (i, voice, speed, condition), "other", text, v, speed, condition))
     return result[::subset]
@@ -194,9 +197,9 @@ def make(cache, ids):
         item = manifest[item_id]
         v = voice_index[item["voice"]]
         samples = base_audio(cache, v, item["speed"], item["text"])
-        if item["kind"] == "wake":
+        if item["kind"] in WAKE_ITEMS:
             pause = array.array("h", [0] * int(WAKE_PAUSE_SECONDS * RATE))
-            samples = base_audio(cache, v, item["speed"], WAKE_WORD) + pause + samples
+            samples = base_audio(cache, v, item["speed"], WAKE_ITEMS[item["kind"]]) + pause + samples
         # Synthesizers trim their output: leave room as a microphone would.
         samples = with_silence(samples, 0.3, 0.3)
         if item["condition"] == "noisy":
@@ -217,10 +220,10 @@ def write_batches(cache):
         os.remove(os.path.join(folder, old))
     groups = {}
     for item_id, item in sorted(manifest.items()):
-        if item["kind"] != "wake":
+        if item["kind"] not in WAKE_ITEMS:
             groups.setdefault(("ptt", item["voice"], item["condition"]), []).append(item_id)
         # Wake words on the listening path; non-commands there too, for the false wakes.
-        if item["kind"] == "wake" or (item["kind"] == "other" and item["speed"] == "normal"):
+        if item["kind"] in WAKE_ITEMS or (item["kind"] == "other" and item["speed"] == "normal"):
             groups.setdefault(("listen", item["voice"], item["condition"]), []).append(item_id)
     # Sequences: a fixed sample of command items, each alone, and all mixed in one process.
     commands = sorted(i for i, item in manifest.items() if item["kind"] == "command")
@@ -273,27 +276,29 @@ def score(cache):
         return row.get("unrejected_commands", row.get("commands"))
 
     human = [v[0] for v in VOICES[:-1]]
-    print("%-16s %-7s %-24s %-24s %-24s %-24s %-24s %s" % (
-        "voices", "cond", "commands right", "before rejection", "non-commands rejected", "wake detected",
-        "false wakes", "decode s/s"))
+    print("%-16s %-7s %-24s %-24s %-24s %-24s %-24s %-24s %s" % (
+        "voices", "cond", "commands right", "before rejection", "non-commands rejected", "copilot detected",
+        "simulator detected", "false wakes", "decode s/s"))
     for group, voices in (("recorded-human", human), ("espeak-ng", [VOICES[-1][0]])):
         for condition in CONDITIONS:
             sel = {i: m for i, m in manifest.items() if m["voice"] in voices and m["condition"] == condition}
             cmd = [(m, ptt[i]) for i, m in sel.items() if m["kind"] == "command" and i in ptt]
             oth = [(m, ptt[i]) for i, m in sel.items() if m["kind"] == "other" and i in ptt]
-            wake = [(m, listen[i]) for i, m in sel.items() if m["kind"] == "wake" and i in listen]
+            wakes = {kind: [(m, listen[i]) for i, m in sel.items() if m["kind"] == kind and i in listen]
+                     for kind in WAKE_ITEMS}
             false_wake = [(m, listen[i]) for i, m in sel.items() if m["kind"] == "other" and i in listen
                           and not set(m["text"].lower().replace(",", "").split()) & set(WAKE_WORDS)]
             n_right = sum(right(m, r) for m, r in cmd)
             n_before = sum(bool(kept(r)) and kept(r) == m["expected"] for m, r in cmd)
             n_rejected = sum(not r.get("commands") for m, r in oth)
-            n_woke = sum(bool(r.get("woke")) for m, r in wake)
+            woke = {kind: pct(sum(bool(r.get("woke")) for m, r in rows), len(rows)) for kind, rows in wakes.items()}
             n_false = sum(bool(r.get("woke")) for m, r in false_wake)
             audio = sum(duration(cache, i) for i, m in sel.items() if i in ptt)
             decode = sum(ptt[i]["decode_ms"] for i in sel if i in ptt) / 1000.0
-            print("%-16s %-7s %-24s %-24s %-24s %-24s %-24s %s" % (
+            print("%-16s %-7s %-24s %-24s %-24s %-24s %-24s %-24s %s" % (
                 group, condition, pct(n_right, len(cmd)), pct(n_before, len(cmd)), pct(n_rejected, len(oth)),
-                pct(n_woke, len(wake)), pct(n_false, len(false_wake)), "%.3f" % (decode / audio) if audio else "-"))
+                woke["wake"], woke["simwake"], pct(n_false, len(false_wake)),
+                "%.3f" % (decode / audio) if audio else "-"))
 
     alone = results.get("alone", {})
     mixed = results.get("mixed", {})

@@ -7,11 +7,12 @@
 
 class KeywordFile {
  public:
-  // The wake words with their detection thresholds, in the decoder's keyword-list format.
-  // "copilot" calibrated on the whole speech evaluation set, with the search's phone-loop
-  // penalty and noise suppression: lower, speech in noise wakes it; higher, it misses wake
-  // words in noise.
-  static constexpr char const* kContent = "copilot /1e-12/\nsimulator /0.01/";
+  // The wake words with their detection thresholds, in the decoder's keyword-list format,
+  // both calibrated on the whole speech evaluation set, with the search's phone-loop penalty
+  // and noise suppression. "copilot": lower, speech in noise wakes it; higher, it misses wake
+  // words in noise. "simulator", a longer word, woke on no other speech even ten thousand
+  // times lower; higher, it misses wake words in noise.
+  static constexpr char const* kContent = "copilot /1e-12/\nsimulator /1e-16/";
 
   // "aerolocution_keywords_<process number>.txt" in the system's temporary folder.
   static std::filesystem::path defaultPath();

@@ -92,12 +92,19 @@ TEST_F(RecognizerPipeline, SpokenFixturesBecomeTheirCommands) {
 }
 
 // Speech made by flite's recorded voice, which no part of the recognizer was tuned on.
-TEST_F(RecognizerPipeline, WakeWordThenAPauseThenTheCommandOnTheListeningPath) {
-  bool woke = false;
-  RecognitionOutcome outcome = recognizer->listenToSamples(fixture("copilot_gear_down.wav"), woke);
-  EXPECT_TRUE(woke) << "first attempt";
-  ASSERT_NE(outcome.command, nullptr) << "words: " << outcome.words;
-  EXPECT_EQ(outcome.command->to_string(), "Gear(Down)");
+TEST_F(RecognizerPipeline, EitherWakeWordThenAPauseThenTheCommandOnTheListeningPath) {
+  struct Case {
+    char const* file;
+    char const* command;
+  };
+  for (Case const& c :
+       {Case{"copilot_gear_down.wav", "Gear(Down)"}, Case{"simulator_pause.wav", "SimpleSwitch(Pause->On)"}}) {
+    bool woke = false;
+    RecognitionOutcome outcome = recognizer->listenToSamples(fixture(c.file), woke);
+    EXPECT_TRUE(woke) << c.file;
+    ASSERT_NE(outcome.command, nullptr) << c.file << ": words: " << outcome.words;
+    EXPECT_EQ(outcome.command->to_string(), c.command) << c.file;
+  }
 }
 
 TEST_F(RecognizerPipeline, SpeechWithoutTheWakeWordIsNotCapturedWhileListening) {

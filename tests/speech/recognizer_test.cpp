@@ -141,15 +141,17 @@ bool keywordHeardIncrementally(KeywordRecognizer& keywords, std::vector<short> c
   return keywords.recognizeKeywordIncrementEnd() || heard;
 }
 
-// flite's recorded voice says "copilot", pauses, says "gear down". Fed as the audio worker
+// flite's recorded voice says a wake word, pauses, says a command. Fed as the audio worker
 // feeds it, a fresh recognizer hears the wake word at once, and again on the next attempt.
 TEST(Recognizers, KeywordSearchHearsARecordedVoiceFromTheFirstAttempt) {
-  std::ostringstream log;
-  KeywordRecognizer keywords(log);
-  ASSERT_TRUE(keywords.open(kDataDir, vocabulary())) << log.str();
-  std::vector<short> const samples = fixture("copilot_gear_down.wav");
-  EXPECT_TRUE(keywordHeardIncrementally(keywords, samples)) << "first attempt";
-  EXPECT_TRUE(keywordHeardIncrementally(keywords, samples)) << "second attempt";
+  for (char const* file : {"copilot_gear_down.wav", "simulator_pause.wav"}) {
+    std::ostringstream log;
+    KeywordRecognizer keywords(log);
+    ASSERT_TRUE(keywords.open(kDataDir, vocabulary())) << log.str();
+    std::vector<short> const samples = fixture(file);
+    EXPECT_TRUE(keywordHeardIncrementally(keywords, samples)) << file << ": first attempt";
+    EXPECT_TRUE(keywordHeardIncrementally(keywords, samples)) << file << ": second attempt";
+  }
 }
 
 TEST(Recognizers, MissingModelFailsWithTheHint) {
@@ -236,7 +238,7 @@ TEST(KeywordFile, HoldsTheWakeWordsAndIsRemovedAfterUse) {
     ASSERT_TRUE(file.created());
     EXPECT_TRUE(file.written());
     std::ifstream in(path, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "copilot /1e-12/\nsimulator /0.01/");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "copilot /1e-12/\nsimulator /1e-16/");
     struct stat info {};
     ASSERT_EQ(::stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
