@@ -18,11 +18,8 @@ double computeVolumeForWindow(std::vector<short> const& samples) {
 double speechOverBackgroundDb(std::vector<short> const& samples) {
   constexpr std::size_t kFrame = 160;
   std::vector<double> powers;
-  for (std::size_t at = 0; at + kFrame <= samples.size(); at += kFrame) {
-    double sum = 0.0;
-    for (std::size_t i = at; i < at + kFrame; ++i) sum += static_cast<double>(samples[i]) * samples[i];
-    powers.push_back(sum / kFrame);
-  }
+  for (auto frame = samples.begin(); samples.end() - frame >= static_cast<std::ptrdiff_t>(kFrame); frame += kFrame)
+    powers.push_back(std::inner_product(frame, frame + kFrame, frame, 0.0) / kFrame);
   if (powers.size() < 10) return std::numeric_limits<double>::infinity();
   std::sort(powers.begin(), powers.end());
   auto const quietCount = static_cast<std::ptrdiff_t>(powers.size() / 10);

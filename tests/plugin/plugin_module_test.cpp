@@ -10,6 +10,7 @@
 
 #include "host/headless_host.h"
 #include "host/wav_samples.h"
+#include "signal_level.h"
 #include "temporary_folder.h"
 
 namespace {
@@ -77,12 +78,6 @@ void expectInOrder(std::string const& text, std::vector<std::string> const& line
     ASSERT_NE(found, std::string::npos) << "missing, or out of order: " << line << "\nin:\n" << text;
     at = found + line.size();
   }
-}
-
-double rms(std::vector<std::int16_t> const& samples) {
-  double sum = 0;
-  for (auto s : samples) sum += double(s) * s;
-  return samples.empty() ? 0 : std::sqrt(sum / samples.size());
 }
 
 TEST_F(PluginModuleTest, StartsWithItsIdentityFoldersAndSettingsThenChecksTheAircraft) {

@@ -1,4 +1,5 @@
 #include "speech/noise_suppressor.h"
+#include "signal_level.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +18,6 @@ std::vector<short> steadyNoise(std::size_t count, double amplitude, std::uint32_
   std::vector<short> samples(count);
   for (auto& sample : samples) sample = static_cast<short>(std::clamp(gaussian(random), -32768.0, 32767.0));
   return samples;
-}
-
-double rms(std::vector<short> const& samples, std::size_t from, std::size_t to) {
-  double sum = 0.0;
-  for (std::size_t i = from; i < to; ++i) sum += static_cast<double>(samples[i]) * samples[i];
-  return std::sqrt(sum / static_cast<double>(to - from));
 }
 
 std::vector<short> cleanInPieces(NoiseSuppressor& suppressor, std::vector<short> const& samples, std::size_t piece) {

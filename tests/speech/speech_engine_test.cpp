@@ -7,18 +7,13 @@
 
 #include "platform/synth/espeak_synthesizer.h"
 #include "recording_output.h"
+#include "signal_level.h"
 #include "speech/speech_engine.h"
 #include "speech/speech_player.h"
 #include "speech/wav_file.h"
 #include "virtual_speaker.h"
 
 namespace {
-
-double rms(std::vector<std::int16_t> const& samples) {
-  double sum = 0;
-  for (std::int16_t s : samples) sum += double(s) * s;
-  return samples.empty() ? 0 : std::sqrt(sum / samples.size());
-}
 
 TEST(SpeechEngine, RateAndVolumeRoundTrip) {
   RecordingOutput speaker;
