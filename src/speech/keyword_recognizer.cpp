@@ -19,7 +19,8 @@ bool segmentsHoldWord(std::vector<std::string> const& segments) {
 }
 
 bool KeywordRecognizer::open(std::filesystem::path const& dataDir, SpeechDictionary const& dictionary) {
-  if (!setUpDecoder(dataDir)) return false;
+  // The wake words' thresholds were set with the library's noise removal on.
+  if (!setUpDecoder(dataDir, LibraryNoiseRemoval::On)) return false;
   addWords(dictionary);
   cmd_ln_set_float_r(config, "-kws_plp", kPhoneLoopPenalty);
   setNoiseSuppression(true);

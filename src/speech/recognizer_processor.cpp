@@ -4,9 +4,14 @@
 #include "grammar/parser.h"
 #include "sim/guarded.h"
 #include "sim/quoted_path.h"
+#include "speech/audio_analysis.h"
 
 namespace {
 constexpr char const* kReferenceDictionaryFile = "full_dictionary.txt";
+// Speech less than this far above its background is heard in noise. A quiet cockpit's
+// microphone hears its pauses 40 dB and more below the speech; in loud noise, 15 to 20.
+// Taking the noise out distorts clean speech a little, hence two final recognizers.
+constexpr double kNoisyBelowDb = 30.0;
 
 std::string joinWords(std::vector<std::string> const& words) {
   std::string joined;
@@ -29,6 +34,7 @@ RecognizerProcessor::RecognizerProcessor(std::ostream& log)
       keywordRecognizer(log),
       tentativeRecognizer(log),
       finalRecognizer(log),
+      noisyFinalRecognizer(log),
       referenceDictionary(log) {}
 
 RecognizerProcessor::~RecognizerProcessor() { stopWorkers(); }
@@ -89,6 +95,8 @@ bool RecognizerProcessor::openLocked(std::filesystem::path const& dataDir,
   std::string const jsgf = parser->getJsgf();
   if (!tentativeRecognizer.open(dataDir, jsgf, grammarDictionary)) return false;
   if (!finalRecognizer.open(dataDir, jsgf, grammarDictionary)) return false;
+  if (!noisyFinalRecognizer.open(dataDir, jsgf, grammarDictionary, SpeechRecognizer::Surroundings::Noisy))
+    return false;
   ready = true;
   return true;
 }
@@ -112,7 +120,8 @@ bool RecognizerProcessor::reloadGrammar(std::filesystem::path const&, CustomComm
   std::unique_lock audioLock(audioMutex);
   std::unique_lock tentativeLock(tentativeMutex);
   std::unique_lock finalLock(finalMutex);
-  if (tentativeRecognizer.loadGrammar(jsgf, grammarDictionary) && finalRecognizer.loadGrammar(jsgf, grammarDictionary)) {
+  if (tentativeRecognizer.loadGrammar(jsgf, grammarDictionary) && finalRecognizer.loadGrammar(jsgf, grammarDictionary) &&
+      noisyFinalRecognizer.loadGrammar(jsgf, grammarDictionary)) {
     parser = std::move(newParser);
     return true;
   }
@@ -177,7 +186,8 @@ void RecognizerProcessor::final_speech_worker_thread_proc() {
 }
 
 void RecognizerProcessor::recognizeFinal(FinalSpeechInput& input) {
-  Hypothesis hypothesis = finalRecognizer.recognizeCommandFull(input.samples);
+  bool const noisy = speechOverBackgroundDb(input.samples) < kNoisyBelowDb;
+  Hypothesis hypothesis = (noisy ? noisyFinalRecognizer : finalRecognizer).recognizeCommandFull(input.samples);
   SpeechResult result;
   result.isFinal = true;
   result.words = std::move(hypothesis.words);

@@ -67,6 +67,7 @@ class RecognizerProcessor {
   KeywordRecognizer keywordRecognizer;
   SpeechRecognizer tentativeRecognizer;
   SpeechRecognizer finalRecognizer;
+  SpeechRecognizer noisyFinalRecognizer;  // for utterances in noise
   FVAD detector;
   // Each worker holds its own lock while it handles one item; open and reloadGrammar take
   // all three, in this order.

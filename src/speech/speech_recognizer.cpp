@@ -4,20 +4,19 @@
 #include <sphinxbase/fsg_model.h>
 #include <sphinxbase/jsgf.h>
 
-#include "speech/audio_analysis.h"
-
 namespace {
 constexpr char const* kCommandSearch = "command";
 constexpr char const* kPhoneSearch = "phones";
 constexpr float kLanguageWeight = 6.5f;
-// Speech less than this far above its background is heard in noise. A quiet cockpit's
-// microphone hears its pauses 40 dB and more below the speech; in loud noise, 15 to 20.
-constexpr double kNoisyBelowDb = 30.0;
 }  // namespace
 
 bool SpeechRecognizer::open(std::filesystem::path const& dataDir, std::string const& jsgf,
-                            SpeechDictionary const& dictionary) {
-  if (!setUpDecoder(dataDir)) return false;
+                            SpeechDictionary const& dictionary, Surroundings heardIn) {
+  surroundings = heardIn;
+  // After our suppressor, the library's own noise removal took speech away too (commands
+  // right in noise: 75% with it, 83% without); in quiet it helps.
+  bool const noisy = surroundings == Surroundings::Noisy;
+  if (!setUpDecoder(dataDir, noisy ? LibraryNoiseRemoval::Off : LibraryNoiseRemoval::On)) return false;
   if (!loadGrammar(jsgf, dictionary)) return false;
   // Without a phone language model the search is a free loop over every phone; context-
   // independent phones keep it cheap.
@@ -98,8 +97,7 @@ Hypothesis SpeechRecognizer::recognizeCommandIncrementEnd() {
 }
 
 Hypothesis SpeechRecognizer::recognizeCommandFull(std::vector<short> const& samples) {
-  // Taking the noise out distorts clean speech a little: only for an utterance in noise.
-  setNoiseSuppression(speechOverBackgroundDb(samples) < kNoisyBelowDb);
+  setNoiseSuppression(surroundings == Surroundings::Noisy);
   beginUtterance(kCommandSearch);
   processSamples(samples, true);
   endUtterance();

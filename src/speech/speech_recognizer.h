@@ -9,10 +9,15 @@
 
 class SpeechRecognizer : public SpeechRecognizerCommon {
  public:
+  // The audio a recognizer is for. In noise, our suppressor takes the noise out before the
+  // decoder hears it, and the library's front end does not try again.
+  enum class Surroundings { Quiet, Noisy };
+
   using SpeechRecognizerCommon::SpeechRecognizerCommon;
   ~SpeechRecognizer() override = default;
 
-  bool open(std::filesystem::path const& dataDir, std::string const& jsgf, SpeechDictionary const& dictionary);
+  bool open(std::filesystem::path const& dataDir, std::string const& jsgf, SpeechDictionary const& dictionary,
+            Surroundings surroundings = Surroundings::Quiet);
   // Replaces the "command" search; on failure the previous one stays. An utterance open on
   // the old search is ended and started again on the new one.
   bool loadGrammar(std::string const& jsgf, SpeechDictionary const& dictionary);
@@ -31,4 +36,5 @@ class SpeechRecognizer : public SpeechRecognizerCommon {
   void settleFrontEnd();
 
   bool hasPhoneSearch = false;
+  Surroundings surroundings = Surroundings::Quiet;
 };

@@ -1,24 +1,14 @@
 #include "speech/noise_suppressor.h"
 #include "signal_level.h"
+#include "steady_noise.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <random>
 #include <vector>
 
 namespace {
-
-// Steady noise, as a fan or an engine gives, seeded so every run hears the same.
-std::vector<short> steadyNoise(std::size_t count, double amplitude, std::uint32_t seed = 7) {
-  std::mt19937 random(seed);
-  std::normal_distribution<double> gaussian(0.0, amplitude);
-  std::vector<short> samples(count);
-  for (auto& sample : samples) sample = static_cast<short>(std::clamp(gaussian(random), -32768.0, 32767.0));
-  return samples;
-}
 
 std::vector<short> cleanInPieces(NoiseSuppressor& suppressor, std::vector<short> const& samples, std::size_t piece) {
   std::vector<short> out;

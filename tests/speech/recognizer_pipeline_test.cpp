@@ -7,6 +7,7 @@
 
 #include "audio/virtual_audio.h"
 #include "locked_log.h"
+#include "steady_noise.h"
 #include "speech/recognizer.h"
 #include "speech/wav_file.h"
 
@@ -227,11 +228,15 @@ TEST(Recognizer, CustomPhrasesAndGrammarReloads) {
   EXPECT_NE(sharedLog().text().find("Custom command \"XYZZYQ PLUGH\" left out: the word \"XYZZYQ\""),
             std::string::npos);
   std::vector<short> const attendant = fixture("call_the_flight_attendant_kal16.wav");
-  auto recognized = [&] {
-    RecognitionOutcome outcome = recognizer.recognizeSamples(attendant);
+  // Speech in noise has a final recognizer of its own: every grammar reaches both.
+  std::vector<short> const attendantInNoise = withSteadyNoise(attendant, 600.0);
+  auto recognizedFrom = [&](std::vector<short> const& samples) {
+    RecognitionOutcome outcome = recognizer.recognizeSamples(samples);
     return outcome.command ? outcome.command->to_string() : "no command (" + outcome.words + ")";
   };
+  auto recognized = [&] { return recognizedFrom(attendant); };
   EXPECT_EQ(recognized(), "CustomCommand(sim/old)");
+  EXPECT_EQ(recognizedFrom(attendantInNoise), "CustomCommand(sim/old)");
 
   // A reload leaves out a record with a word the dictionary lacks, as the open does, and
   // takes the others: the saved list and the live grammar never part silently.
@@ -240,6 +245,7 @@ TEST(Recognizer, CustomPhrasesAndGrammarReloads) {
   EXPECT_NE(sharedLog().text().find("Custom command \"CALL THE XYZZYQ\" left out: the word \"XYZZYQ\""),
             std::string::npos);
   EXPECT_EQ(recognized(), "CustomCommand(sim/reloaded)");
+  EXPECT_EQ(recognizedFrom(attendantInNoise), "CustomCommand(sim/reloaded)");
 
   // A reload in the middle of a push-to-talk capture, once the tentative recognizer has
   // decoded the first half: the capture goes on and is decoded with the new grammar.
@@ -257,6 +263,11 @@ TEST(Recognizer, CustomPhrasesAndGrammarReloads) {
   ASSERT_EQ(recognizer.getLatestFinalResult().commands.size(), 1u) << recognizer.getLatestFinalSpokenWords();
   EXPECT_EQ(recognizer.getLatestFinalResult().commands[0]->to_string(), "CustomCommand(sim/new)");
   EXPECT_EQ(recognized(), "CustomCommand(sim/new)");
+
+  // A reload that drops the phrase takes it from both final recognizers.
+  ASSERT_TRUE(recognizer.reloadGrammar(kDataDir, {}));
+  for (auto const* samples : {&attendant, &attendantInNoise})
+    EXPECT_EQ(recognizer.recognizeSamples(*samples).words.find("ATTENDANT"), std::string::npos);
 }
 
 // The microphone path: buffers from the audio system's thread (here the virtual
