@@ -2,8 +2,6 @@
 // an .acf file, its cockpit object and two attached objects ("objects/a.obj", "objects/b.obj"),
 // which the .acf may name; beside them "objects/out.obj" links to a file outside the aircraft's
 // folder. The aircraft is then read as the check reads it.
-#include <unistd.h>
-
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -12,28 +10,27 @@
 #include <string_view>
 
 #include "aircraft/aircraft_model.h"
+#include "scratch_folder.h"
 
 namespace {
 
 struct Scratch {
-  std::filesystem::path folder;
-  std::filesystem::path aircraft;
-  std::array<std::filesystem::path, 4> files;  // .acf, cockpit object, two attached objects
+  ScratchFolder folder{"aerolocution-fuzz-acf"};
+  std::filesystem::path aircraft = folder.path() / "plane";
+  // The .acf, its cockpit object, two attached objects.
+  std::array<std::filesystem::path, 4> files{aircraft / "Fuzzed.acf", aircraft / "Fuzzed_cockpit.obj",
+                                             aircraft / "objects" / "a.obj", aircraft / "objects" / "b.obj"};
+
+  Scratch() {
+    std::filesystem::create_directories(aircraft / "objects");
+    std::ofstream(folder.path() / "outside.obj") << "ATTR_manip_command hand sim/GPS/g1000n1_menu\n";
+    std::error_code ignored;
+    std::filesystem::create_symlink(folder.path() / "outside.obj", aircraft / "objects" / "out.obj", ignored);
+  }
 };
 
 Scratch const& scratch() {
-  static Scratch const made = [] {
-    Scratch s;
-    s.folder = std::filesystem::temp_directory_path() / ("aerolocution-fuzz-acf-" + std::to_string(::getpid()));
-    s.aircraft = s.folder / "plane";
-    std::filesystem::create_directories(s.aircraft / "objects");
-    std::ofstream(s.folder / "outside.obj") << "ATTR_manip_command hand sim/GPS/g1000n1_menu\n";
-    std::error_code ignored;
-    std::filesystem::create_symlink(s.folder / "outside.obj", s.aircraft / "objects" / "out.obj", ignored);
-    s.files = {s.aircraft / "Fuzzed.acf", s.aircraft / "Fuzzed_cockpit.obj", s.aircraft / "objects" / "a.obj",
-               s.aircraft / "objects" / "b.obj"};
-    return s;
-  }();
+  static Scratch const made;
   return made;
 }
 

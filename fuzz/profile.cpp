@@ -1,8 +1,6 @@
 // The profile reader: a stranger's profile file, loaded and validated, its bindings read,
 // and its filters tried on an aircraft name and author that are fuzzed too. The input is
 // split at NUL bytes into the profile file, the aircraft's name and its author.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -14,6 +12,7 @@
 #include <string_view>
 
 #include "aircraft/aircraft_profile.h"
+#include "scratch_folder.h"
 
 namespace {
 
@@ -25,11 +24,8 @@ class NullBuffer : public std::streambuf {
 };
 
 std::filesystem::path const& profilePath() {
-  static std::filesystem::path const path = [] {
-    auto folder = std::filesystem::temp_directory_path() / ("aerolocution-fuzz-profile-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    return folder / "profile.json";
-  }();
+  static ScratchFolder const folder("aerolocution-fuzz-profile");
+  static std::filesystem::path const path = folder.path() / "profile.json";
   return path;
 }
 

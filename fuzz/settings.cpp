@@ -1,8 +1,6 @@
 // The settings reader on a hand-edited (or damaged) file: the input is written as the
 // settings file and read as the start-up reads it; then the settings are saved and read
 // again, which must give the very same settings.
-#include <unistd.h>
-
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -14,15 +12,12 @@
 #include <string>
 
 #include "plugin/plugin_options.h"
+#include "scratch_folder.h"
 
 namespace {
 std::filesystem::path const& scratchFolder() {
-  static std::filesystem::path const folder = [] {
-    auto path = std::filesystem::temp_directory_path() / ("aerolocution-fuzz-settings-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(path);
-    return path;
-  }();
-  return folder;
+  static ScratchFolder const folder("aerolocution-fuzz-settings");
+  return folder.path();
 }
 
 bool sameFloat(float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); }
