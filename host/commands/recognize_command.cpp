@@ -68,7 +68,7 @@ nlohmann::ordered_json recognizeFile(Recognizer& recognizer, Parser const& parse
                    {"speech_frames", fit.speechFrames}, {"speech_gap", fit.speechGap},
                    {"word_gap", fit.worstWordGap},      {"grammar_phones", fit.grammarPhones},
                    {"loop_phones", fit.loopPhones},     {"loop_speech_frames", fit.loopSpeechFrames},
-                   {"absorbed_frames", fit.absorbedFrames}};
+                   {"absorbed_frames", fit.absorbedFrames}, {"absorbed_run", fit.longestAbsorbedRun}};
   }
   if (result.rejected) {
     // What the words would have commanded, as a kept result would list them: the evaluation

@@ -300,6 +300,21 @@ def score(cache):
                 woke["wake"], woke["simwake"], pct(n_false, len(false_wake)),
                 "%.3f" % (decode / audio) if audio else "-"))
 
+    # What the listening path does with the command after the wake word. "simulator" leads only
+    # into the pause phrases, so after it any other command must come to nothing: a pause or
+    # resume taken from it is an action nobody asked for.
+    print("\nlistening path, recorded-human voices: commands after the wake word")
+    for condition in CONDITIONS:
+        def rows(kind):
+            return [(m, listen[i]) for i, m in manifest.items()
+                    if m["kind"] == kind and m["voice"] in human and m["condition"] == condition and i in listen]
+        after_copilot = rows("wake")
+        pausing = [(m, r) for m, r in rows("simwake") if not any("Pause" in c for c in m["expected"])]
+        taken_as_pause = sum(any("Pause" in c for c in r.get("commands") or ()) for m, r in pausing)
+        print("  %-7s after \"copilot\" right %s; after \"simulator\", other commands taken as a pause or resume %s" % (
+            condition, pct(sum(right(m, r) for m, r in after_copilot), len(after_copilot)),
+            pct(taken_as_pause, len(pausing))))
+
     alone = results.get("alone", {})
     mixed = results.get("mixed", {})
     same_voice = ptt

@@ -7,6 +7,11 @@
 namespace {
 
 constexpr int kShortestJudgedWord = 8;  // frames of 10 ms
+// Speech the grammar's path may leave to silence in one stretch (frames). Commands leave a
+// breath or a clipped edge: at most 0.2 s on clean recorded voices, up to 0.35 s in the first
+// utterance after the recognizer opens. A command with more said after it, such as "squawk
+// four six two one, good day", leaves a whole word: 0.4 s and more.
+constexpr int kLongestSpeechLeftToSilence = 40;
 
 // A linear score over the fit's figures, fitted by logistic regression on the speech
 // evaluation set (scripts/eval-speech.sh: synthesized commands and non-command sentences,
@@ -60,6 +65,7 @@ CommandFit measureFit(std::vector<ScoredSpan> const& words, std::vector<ScoredSp
   }
   double grammarTotal = 0.0;
   double speechGapTotal = 0.0;
+  std::vector<char> absorbedAt(at(frames), 0);
   for (ScoredSpan const& word : words) {
     grammarTotal += word.score;
     int const first = std::max(0, word.firstFrame);
@@ -67,7 +73,7 @@ CommandFit measureFit(std::vector<ScoredSpan> const& words, std::vector<ScoredSp
     int const length = last - first + 1;
     if (length <= 0) continue;
     if (word.phones == 0) {
-      for (int frame = first; frame <= last; ++frame) fit.absorbedFrames += phoneSpeechAt[at(frame)];
+      for (int frame = first; frame <= last; ++frame) absorbedAt[at(frame)] = phoneSpeechAt[at(frame)];
       continue;
     }
     double phonesOverWord = 0.0;
@@ -78,6 +84,13 @@ CommandFit measureFit(std::vector<ScoredSpan> const& words, std::vector<ScoredSp
     if (length >= kShortestJudgedWord)
       fit.worstWordGap = std::max(fit.worstWordGap, (phonesOverWord - word.score) / length);
   }
+  // Neighbouring silences and fillers make one stretch.
+  int run = 0;
+  for (char const absorbed : absorbedAt) {
+    run = absorbed ? run + 1 : 0;
+    fit.absorbedFrames += absorbed;
+    fit.longestAbsorbedRun = std::max(fit.longestAbsorbedRun, run);
+  }
   if (fit.speechFrames > 0) fit.speechGap = speechGapTotal / fit.speechFrames;
   fit.grammarPerFrame = grammarTotal / frames;
   fit.phonesPerFrame = phonesTotal / frames;
@@ -85,15 +98,16 @@ CommandFit measureFit(std::vector<ScoredSpan> const& words, std::vector<ScoredSp
 }
 
 bool fitsAsCommand(CommandFit const& fit) {
-  return fit.frames <= 0 || fit.grammarPhones == 0 || fit.commandScore() > 0.0;
+  if (fit.frames <= 0 || fit.grammarPhones == 0) return true;
+  return fit.commandScore() > 0.0 && fit.longestAbsorbedRun < kLongestSpeechLeftToSilence;
 }
 
 std::string describeFit(CommandFit const& fit) {
-  char text[240];
+  char text[280];
   std::snprintf(text, sizeof text,
                 "score %.2f (a command above 0): gap %.1f per frame, worst word %.1f, %.2f phones per word "
-                "phone, %.0f%% of speech left to silence, coverage %.2f, over %d frames",
+                "phone, %.0f%% of speech left to silence (at most %d ms at once), coverage %.2f, over %d frames",
                 fit.commandScore(), fit.speechGap, fit.worstWordGap, fit.phoneRatio(), 100.0 * fit.absorbedShare(),
-                fit.coverage(), fit.frames);
+                10 * fit.longestAbsorbedRun, fit.coverage(), fit.frames);
   return text;
 }

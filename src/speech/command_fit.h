@@ -27,6 +27,7 @@ struct CommandFit {
   int loopPhones = 0;            // phones (not silences) of the free phone path
   int loopSpeechFrames = 0;      // frames under those phones
   int absorbedFrames = 0;        // frames the phones call speech and the grammar path silence
+  int longestAbsorbedRun = 0;    // the longest unbroken stretch of such frames
 
   // Free phones per phone of the grammar's words.
   double phoneRatio() const;
@@ -43,10 +44,13 @@ struct CommandFit {
 // Words shorter than a few frames are too short to judge alone.
 CommandFit measureFit(std::vector<ScoredSpan> const& words, std::vector<ScoredSpan> const& phones, int frames);
 
-// False when the audio is not taken as a command. Audio with nothing to measure (no frames,
-// no words) is given the benefit of the doubt.
+// False when the audio is not taken as a command: its score says so, or the path leaves a
+// whole word's worth of speech to silence in one stretch (a command with more said before or
+// after it, such as a read-back). Audio with nothing to measure (no frames, no words) is
+// given the benefit of the doubt.
 bool fitsAsCommand(CommandFit const& fit);
 
 // "score S (a command above 0): gap G per frame, worst word W, P phones per word phone,
-// A% of speech left to silence, coverage C": the figures behind a decision, for the log.
+// A% of speech left to silence (at most M ms at once), coverage C": the figures behind a
+// decision, for the log.
 std::string describeFit(CommandFit const& fit);

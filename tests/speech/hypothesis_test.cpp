@@ -76,3 +76,26 @@ TEST(CommandFit, SpeechForcedOntoAShortCommandIsNotOne) {
   EXPECT_TRUE(fitsAsCommand(measureFit({}, {}, 0)));
   EXPECT_TRUE(fitsAsCommand(measureFit({{0, 9, -900.0, 0}}, phones, 30))) << "no words, no command to refuse";
 }
+
+TEST(CommandFit, AWholeWordLeftToSilenceInOneStretchIsNoCommand) {
+  // 1.5 s of speech, a phone every 100 ms; two words fit the first or middle second closely.
+  std::vector<ScoredSpan> phones;
+  for (int first = 0; first < 150; first += 10) phones.push_back({first, first + 9, -90.0, 1});
+  auto const fitOf = [&](std::vector<ScoredSpan> const& words) { return measureFit(words, phones, 150); };
+
+  // The words, then half a second more speech under a silence and a filler side by side:
+  // a command with more said after it ("squawk four six two one, good day").
+  CommandFit const trailing =
+      fitOf({{0, 49, -460.0, 3}, {50, 99, -470.0, 3}, {100, 124, -300.0, 0}, {125, 149, -300.0, 0}});
+  EXPECT_EQ(trailing.longestAbsorbedRun, 50) << "neighbouring silences make one stretch";
+  EXPECT_GT(trailing.commandScore(), 0.0) << "the words alone fit well";
+  EXPECT_FALSE(fitsAsCommand(trailing)) << describeFit(trailing);
+
+  // As much speech left to silence, but a quarter second before and after the words: edges
+  // clipped or breathed, not a word.
+  CommandFit const edges =
+      fitOf({{0, 24, -300.0, 0}, {25, 74, -460.0, 3}, {75, 124, -470.0, 3}, {125, 149, -300.0, 0}});
+  EXPECT_EQ(edges.absorbedFrames, trailing.absorbedFrames);
+  EXPECT_EQ(edges.longestAbsorbedRun, 25);
+  EXPECT_TRUE(fitsAsCommand(edges)) << describeFit(edges);
+}

@@ -116,14 +116,18 @@ TEST_F(RecognizerPipeline, SpeechWithoutTheWakeWordIsNotCapturedWhileListening) 
 }
 
 TEST_F(RecognizerPipeline, AReadBackIsNotUnderstoodAndCommandsNothing) {
-  RecognitionOutcome outcome = recognizer->recognizeWav(kSpeech / "cleared_for_takeoff.wav");
-  EXPECT_EQ(outcome.command, nullptr) << "words: " << outcome.words;
-  SpeechResult const& result = recognizer->getLatestFinalResult();
-  EXPECT_TRUE(result.rejected);
-  EXPECT_TRUE(result.commands.empty());
-  EXPECT_FALSE(result.words.empty()) << "the words heard stay for the overlay";
-  EXPECT_NE(sharedLog().text().find("not understood: \"" + outcome.words + "\", score "), std::string::npos)
-      << sharedLog().text();
+  // The second holds a whole command word for word ("squawk four six two one") and fits it
+  // closely; the words after it are what gives it away.
+  for (char const* file : {"cleared_for_takeoff.wav", "squawk_4621_good_day_kal16.wav"}) {
+    RecognitionOutcome outcome = recognizer->recognizeWav(kSpeech / file);
+    EXPECT_EQ(outcome.command, nullptr) << file << ": words: " << outcome.words;
+    SpeechResult const& result = recognizer->getLatestFinalResult();
+    EXPECT_TRUE(result.rejected) << file;
+    EXPECT_TRUE(result.commands.empty()) << file;
+    EXPECT_FALSE(result.words.empty()) << file << ": the words heard stay for the overlay";
+    EXPECT_NE(sharedLog().text().find("not understood: \"" + outcome.words + "\", score "), std::string::npos)
+        << sharedLog().text();
+  }
 }
 
 TEST_F(RecognizerPipeline, ExactZeroGapsInTheAudioCostNothing) {
