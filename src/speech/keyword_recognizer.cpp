@@ -20,7 +20,7 @@ bool segmentsHoldWord(std::vector<std::string> const& segments) {
 
 bool KeywordRecognizer::open(std::filesystem::path const& dataDir, SpeechDictionary const& dictionary) {
   // The wake words' thresholds were set with the library's noise removal on.
-  if (!setUpDecoder(dataDir, LibraryNoiseRemoval::On)) return false;
+  if (!setUpDecoder(dataDir, LibraryNoiseTracking::On)) return false;
   addWords(dictionary);
   cmd_ln_set_float_r(config, "-kws_plp", kPhoneLoopPenalty);
   setNoiseSuppression(true);

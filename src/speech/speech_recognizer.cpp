@@ -14,9 +14,13 @@ bool SpeechRecognizer::open(std::filesystem::path const& dataDir, std::string co
                             SpeechDictionary const& dictionary, Surroundings heardIn) {
   surroundings = heardIn;
   // After our suppressor, the library's own noise removal took speech away too (commands
-  // right in noise: 75% with it, 83% without); in quiet it helps.
+  // right in noise: 75% with it, 83% without), and its silence detection, judging by a noise
+  // floor carried over from the utterances before, made the phone search hear speech where
+  // the command's path has silence, so that commands were not understood depending on what
+  // came before (commands after "copilot" in noise: 60% right with it, 78% without). In
+  // quiet both help.
   bool const noisy = surroundings == Surroundings::Noisy;
-  if (!setUpDecoder(dataDir, noisy ? LibraryNoiseRemoval::Off : LibraryNoiseRemoval::On)) return false;
+  if (!setUpDecoder(dataDir, noisy ? LibraryNoiseTracking::Off : LibraryNoiseTracking::On)) return false;
   if (!loadGrammar(jsgf, dictionary)) return false;
   // Without a phone language model the search is a free loop over every phone; context-
   // independent phones keep it cheap.

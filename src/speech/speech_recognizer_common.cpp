@@ -93,7 +93,7 @@ void SpeechRecognizerCommon::logLibraryMessage(std::ostream* log, int level, cha
   }
 }
 
-bool SpeechRecognizerCommon::setUpDecoder(std::filesystem::path const& dataDir, LibraryNoiseRemoval noiseRemoval) {
+bool SpeechRecognizerCommon::setUpDecoder(std::filesystem::path const& dataDir, LibraryNoiseTracking noiseTracking) {
   // Opening again starts afresh rather than leaking the decoder of the first open.
   if (decoder != nullptr) ps_free(std::exchange(decoder, nullptr));
   if (config != nullptr) cmd_ln_free_r(std::exchange(config, nullptr));
@@ -119,7 +119,8 @@ bool SpeechRecognizerCommon::setUpDecoder(std::filesystem::path const& dataDir, 
   // loading them costs most of the open time, and the words must come from ours only.
   cmd_ln_set_str_r(config, "-lm", nullptr);
   cmd_ln_set_str_r(config, "-dict", nullptr);
-  cmd_ln_set_boolean_r(config, "-remove_noise", noiseRemoval == LibraryNoiseRemoval::On);
+  cmd_ln_set_boolean_r(config, "-remove_noise", noiseTracking == LibraryNoiseTracking::On);
+  cmd_ln_set_boolean_r(config, "-remove_silence", noiseTracking == LibraryNoiseTracking::On);
   decoder = ps_init(config);
   if (decoder == nullptr) {
     log << "SR null ps" << std::endl;

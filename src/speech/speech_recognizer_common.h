@@ -39,13 +39,13 @@ class SpeechRecognizerCommon {
   static void logLibraryMessage(std::ostream* log, int level, char const* format, std::va_list arguments);
 
  protected:
-  // Whether the library's front end subtracts the noise floor it tracks from one utterance
-  // to the next.
-  enum class LibraryNoiseRemoval { On, Off };
+  // Whether the library's front end tracks the noise floor, carried from one utterance to the
+  // next: it subtracts that floor from the speech and drops the frames it judges silent by it.
+  enum class LibraryNoiseTracking { On, Off };
 
   // Creates the decoder on the model of `dataDir`, with no language model and no
   // dictionary of the library's own: every word comes from our dictionaries.
-  bool setUpDecoder(std::filesystem::path const& dataDir, LibraryNoiseRemoval noiseRemoval);
+  bool setUpDecoder(std::filesystem::path const& dataDir, LibraryNoiseTracking noiseTracking);
   // Gives the decoder every word of the dictionary it does not know yet.
   void addWords(SpeechDictionary const& dictionary);
   // Sets up the "keyword" search from a fresh keyword-list file. `required`: a file that
