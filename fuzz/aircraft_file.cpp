@@ -10,12 +10,12 @@
 #include <string_view>
 
 #include "aircraft/aircraft_model.h"
-#include "scratch_folder.h"
+#include "../tests/support/temporary_folder.h"
 
 namespace {
 
 struct Scratch {
-  ScratchFolder folder{"aerolocution-fuzz-acf"};
+  TemporaryFolder folder{"aerolocution-fuzz-acf"};
   std::filesystem::path aircraft = folder.path() / "plane";
   // The .acf, its cockpit object, two attached objects.
   std::array<std::filesystem::path, 4> files{aircraft / "Fuzzed.acf", aircraft / "Fuzzed_cockpit.obj",

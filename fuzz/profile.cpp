@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "aircraft/aircraft_profile.h"
-#include "scratch_folder.h"
+#include "../tests/support/temporary_folder.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ class NullBuffer : public std::streambuf {
 };
 
 std::filesystem::path const& profilePath() {
-  static ScratchFolder const folder("aerolocution-fuzz-profile");
+  static TemporaryFolder const folder("aerolocution-fuzz-profile");
   static std::filesystem::path const path = folder.path() / "profile.json";
   return path;
 }

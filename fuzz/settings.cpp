@@ -12,11 +12,11 @@
 #include <string>
 
 #include "plugin/plugin_options.h"
-#include "scratch_folder.h"
+#include "../tests/support/temporary_folder.h"
 
 namespace {
 std::filesystem::path const& scratchFolder() {
-  static ScratchFolder const folder("aerolocution-fuzz-settings");
+  static TemporaryFolder const folder("aerolocution-fuzz-settings");
   return folder.path();
 }
 

@@ -1,5 +1,5 @@
-// A fresh folder for one test, removed with everything in it afterwards; and a limit on
-// file sizes that makes writes fail part-way, as a full disk would.
+// A fresh folder for one test (the shared one), files read and written whole, and a limit
+// on file sizes that makes writes fail part-way, as a full disk would.
 #pragma once
 #include <signal.h>
 #include <stdlib.h>
@@ -11,25 +11,7 @@
 #include <stdexcept>
 #include <string>
 
-class TemporaryFolder {
- public:
-  TemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "aerolocution-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    folder = pattern;
-  }
-  ~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-  }
-  TemporaryFolder(TemporaryFolder const&) = delete;
-  TemporaryFolder& operator=(TemporaryFolder const&) = delete;
-
-  std::filesystem::path const& path() const { return folder; }
-
- private:
-  std::filesystem::path folder;
-};
+#include "../support/temporary_folder.h"
 
 inline std::string readFile(std::filesystem::path const& path) {
   std::ifstream file(path, std::ios::binary);

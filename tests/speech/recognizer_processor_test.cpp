@@ -9,7 +9,7 @@
 
 #include "locked_log.h"
 #include "speech/wav_file.h"
-#include "temp_folder.h"
+#include "../support/temporary_folder.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ TEST(RecognizerProcessor, NumbersInputsFromTwoThreadsUniquelyInQueueOrder) {
 }
 
 TEST(RecognizerProcessor, MissingDictionaryStartsNoWorker) {
-  TempFolder empty;
+  TemporaryFolder empty;
   TestProcessor processor;
   EXPECT_FALSE(processor.open(empty.path(), {}));
   EXPECT_FALSE(processor.isReady());
@@ -68,7 +68,7 @@ TEST(RecognizerProcessor, MissingDictionaryStartsNoWorker) {
 }
 
 TEST(RecognizerProcessor, FailedRecognizerOpenStopsTheWorkersAndProcessesNothing) {
-  TempFolder noModel;  // a dictionary, but no acoustic model
+  TemporaryFolder noModel;  // a dictionary, but no acoustic model
   noModel.file("full_dictionary.txt", "hello\tHH AH L OW\n");
   TestProcessor processor;
   processor.enqueueInput(inputOfKind(RecognizerInputType::StartRecording));

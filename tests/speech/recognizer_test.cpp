@@ -10,7 +10,7 @@
 #include "speech/keyword_recognizer.h"
 #include "speech/speech_recognizer.h"
 #include "speech/wav_file.h"
-#include "temp_folder.h"
+#include "../support/temporary_folder.h"
 
 namespace {
 
@@ -155,7 +155,7 @@ TEST(Recognizers, KeywordSearchHearsARecordedVoiceFromTheFirstAttempt) {
 }
 
 TEST(Recognizers, MissingModelFailsWithTheHint) {
-  TempFolder empty;
+  TemporaryFolder empty;
   std::ostringstream log;
   SpeechRecognizer recognizer(log);
   EXPECT_FALSE(recognizer.open(empty.path(), kGrammar, vocabulary()));
@@ -231,7 +231,7 @@ TEST(RecognizerLog, AnOpenIsQuietUnlessDebugging) {
 }
 
 TEST(KeywordFile, HoldsTheWakeWordsAndIsRemovedAfterUse) {
-  TempFolder folder;
+  TemporaryFolder folder;
   std::filesystem::path const path = folder.path() / "keywords.txt";
   {
     KeywordFile file(path);
@@ -249,7 +249,7 @@ TEST(KeywordFile, HoldsTheWakeWordsAndIsRemovedAfterUse) {
 }
 
 TEST(KeywordFile, NeverWritesThroughALinkAndReplacesOnlyItsOwnStaleFile) {
-  TempFolder folder;
+  TemporaryFolder folder;
   std::filesystem::path const target = folder.file("victim.txt", "keep me");
   std::filesystem::path const link = folder.path() / "keywords.txt";
   std::filesystem::create_symlink(target, link);

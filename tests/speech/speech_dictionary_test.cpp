@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "temp_folder.h"
+#include "../support/temporary_folder.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ struct ParsingCase {
 class DictionaryParsing : public ::testing::TestWithParam<ParsingCase> {};
 
 TEST_P(DictionaryParsing, ReadsLinesByTheFileRules) {
-  TempFolder folder;
+  TemporaryFolder folder;
   std::ostringstream log;
   SpeechDictionary dictionary(log);
   ASSERT_TRUE(dictionary.addFromFile(folder.file("dictionary.txt", GetParam().content)));
@@ -54,7 +54,7 @@ TEST(SpeechDictionary, MissingFileIsLoggedWithTheQuotedPath) {
 }
 
 TEST(SpeechDictionary, LookupsLowerCaseTheWord) {
-  TempFolder folder;
+  TemporaryFolder folder;
   std::ostringstream log;
   SpeechDictionary fromFile(log);
   ASSERT_TRUE(fromFile.addFromFile(folder.file("d.txt", "Flaps\tF L AE P S\n")));
@@ -82,7 +82,7 @@ TEST(SpeechDictionary, DefaultVocabularyHasEveryWordOnceAndAddsNothingTwice) {
 }
 
 TEST(SpeechDictionary, DefaultVocabularyKeepsPhonesAlreadyThere) {
-  TempFolder folder;
+  TemporaryFolder folder;
   std::ostringstream log;
   SpeechDictionary dictionary(log);
   ASSERT_TRUE(dictionary.addFromFile(folder.file("d.txt", "flaps\tF L AA P S\n")));
@@ -92,7 +92,7 @@ TEST(SpeechDictionary, DefaultVocabularyKeepsPhonesAlreadyThere) {
 }
 
 TEST(SpeechDictionary, ExpandStopsAtTheFirstUnknownWord) {
-  TempFolder folder;
+  TemporaryFolder folder;
   std::ostringstream log;
   SpeechDictionary reference(log);
   ASSERT_TRUE(reference.addFromFile(folder.file("d.txt", "gear\tG IH R\nflaps\tF L AE P S\n")));
@@ -103,7 +103,7 @@ TEST(SpeechDictionary, ExpandStopsAtTheFirstUnknownWord) {
 }
 
 TEST(SpeechDictionary, ExpandAddsAnUpperCaseWordOnceBesideTheBuiltInWord) {
-  TempFolder folder;
+  TemporaryFolder folder;
   std::ostringstream log;
   SpeechDictionary reference(log);
   ASSERT_TRUE(reference.addFromFile(folder.file("d.txt", "flaps\tF L AE P S\n")));
@@ -117,7 +117,7 @@ TEST(SpeechDictionary, ExpandAddsAnUpperCaseWordOnceBesideTheBuiltInWord) {
 }
 
 TEST(SpeechDictionary, WrittenFileReadsBackTheSameEntries) {
-  TempFolder folder;
+  TemporaryFolder folder;
   std::ostringstream log;
   SpeechDictionary original(log);
   original.addDefaultVocabulary();

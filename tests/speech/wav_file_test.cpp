@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "temp_folder.h"
+#include "../support/temporary_folder.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ void PrintTo(HeaderCase const& c, std::ostream* os) { *os << c.name; }
 class WavHeaderErrors : public ::testing::TestWithParam<HeaderCase> {};
 
 TEST_P(WavHeaderErrors, NameTheFirstFailedCheck) {
-  TempFolder folder;
+  TemporaryFolder folder;
   waveheader_t header = validHeader(36 + 8);
   GetParam().change(header);
   auto path = folder.file("bad.wav", bytesOf(header, 8));
@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](auto const& info) { return std::string(info.param.name); });
 
 TEST(LoadWav, MissingShortAndTruncatedFiles) {
-  TempFolder folder;
+  TemporaryFolder folder;
   auto missing = folder.path() / "missing.wav";
   EXPECT_EQ(loadWav(missing).error(), "Failed to open file " + missing.string() + " for reading");
 
@@ -84,7 +84,7 @@ TEST(LoadWav, MissingShortAndTruncatedFiles) {
 // The samples come from the data chunk: header fields that the chunks make unneeded
 // neither shift nor stretch them.
 TEST(LoadWav, ReadsTheDataChunkWhateverTheRedundantHeaderFieldsSay) {
-  TempFolder folder;
+  TemporaryFolder folder;
   struct Case {
     char const* what;
     void (*change)(waveheader_t&);
@@ -119,7 +119,7 @@ TEST(LoadWav, ChunksAroundTheDataAndTheExtensibleFormatGiveTheSamplesAlone) {
 }
 
 TEST(LoadWav, AudioLongerThanAMinuteIsRefused) {
-  TempFolder folder;
+  TemporaryFolder folder;
   std::size_t const minute = 60 * 16000;
   auto path = folder.file("long.wav", bytesOf(validHeader(static_cast<std::int32_t>(36 + 2 * minute + 2)), 2 * minute + 2));
   EXPECT_EQ(loadWav(path).error(),
@@ -127,7 +127,7 @@ TEST(LoadWav, AudioLongerThanAMinuteIsRefused) {
 }
 
 TEST(WriteWav, WrittenFileReadsBackTheSameSamples) {
-  TempFolder folder;
+  TemporaryFolder folder;
   std::vector<short> samples = {0, 1, -1, 32767, -32768, 1234};
   ASSERT_TRUE(writeWav(folder.path() / "out.wav", samples));
   EXPECT_EQ(std::filesystem::file_size(folder.path() / "out.wav"), 44u + 12u);
@@ -137,7 +137,7 @@ TEST(WriteWav, WrittenFileReadsBackTheSameSamples) {
 }
 
 TEST(WriteWav, NoSamplesWriteTheHeaderAlone) {
-  TempFolder folder;
+  TemporaryFolder folder;
   ASSERT_TRUE(writeWav(folder.path() / "empty.wav", {}));
   std::ifstream file(folder.path() / "empty.wav", std::ios::binary);
   waveheader_t header{};
