@@ -30,7 +30,8 @@ bool SpeechRecognizer::open(std::filesystem::path const& dataDir, std::string co
   // Nothing selects this search on a command recognizer: a keyword file that cannot be
   // made leaves it out.
   if (!setUpKeywordSearch(false)) return false;
-  settleFrontEnd();
+  // Without noise tracking the front end keeps nothing between utterances: nothing to settle.
+  if (!noisy) settleFrontEnd();
   return true;
 }
 

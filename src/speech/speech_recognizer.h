@@ -10,7 +10,8 @@
 class SpeechRecognizer : public SpeechRecognizerCommon {
  public:
   // The audio a recognizer is for. In noise, our suppressor takes the noise out before the
-  // decoder hears it, and the library's front end does not try again.
+  // decoder hears it, and the library's front end neither tries again nor keeps a noise
+  // floor from one utterance to the next.
   enum class Surroundings { Quiet, Noisy };
 
   using SpeechRecognizerCommon::SpeechRecognizerCommon;
