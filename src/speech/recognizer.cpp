@@ -202,7 +202,8 @@ RecognitionOutcome Recognizer::listenToSamples(std::vector<short> const& samples
     auto const end = samples.begin() + static_cast<std::ptrdiff_t>(std::min(samples.size(), at + frame));
     enqueueInput(RecognizerInput{std::vector<short>(begin, end), RecognizerInputType::Samples, 0});
   }
-  std::size_t const endingFrames = UtteranceCapture::kSilenceToEnd / frame + kTrailingSilentFrames;
+  std::size_t const endingFrames =
+      std::max(UtteranceCapture::kSilenceToEnd, UtteranceCapture::kPauseAfterWakeWord) / frame + kTrailingSilentFrames;
   std::uint64_t last = 0;
   for (std::size_t n = 0; n < endingFrames; ++n, ++inputs)
     last = enqueueInput(RecognizerInput{silentFrame(), RecognizerInputType::Samples, 0});

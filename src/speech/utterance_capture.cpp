@@ -21,7 +21,11 @@ void UtteranceCapture::processAudioBasics(std::vector<short> const& samples) {
   silentRun = voice ? 0 : silentRun + samples.size();
 }
 
-bool UtteranceCapture::silentLongEnough() const { return heldCapture || silentRun >= silenceToEnd; }
+bool UtteranceCapture::silentLongEnough() const {
+  if (heldCapture) return true;
+  bool const awaitingCommand = state == RecognizerState::CommandCapture && voiceSinceWakeWord < kCommandBegun;
+  return silentRun >= (awaitingCommand ? pauseAfterWakeWord : silenceToEnd);
+}
 
 void UtteranceCapture::trimTrailingSilence() {
   constexpr std::size_t kKept = 16000 / 4;
@@ -38,6 +42,7 @@ void UtteranceCapture::keepRecent(std::vector<short> const& samples) {
 void UtteranceCapture::beginCaptureAfterKeyword(std::uint64_t sequence) {
   keywords.recognizeKeywordIncrementEnd();
   state = RecognizerState::CommandCapture;
+  voiceSinceWakeWord = 0;
   postReport();
   // The capture starts with everything heard since the phase began, wake word included.
   tentativeQueue.push(TentativeSpeechInput{sequence, TentativeSpeechInputType::Begin, {}});
@@ -52,6 +57,7 @@ void UtteranceCapture::postReport() {
 void UtteranceCapture::processAudio(RecognizerInput const& input) {
   processAudioBasics(input.samples);
   keepRecent(input.samples);
+  if (state == RecognizerState::CommandCapture && voice) voiceSinceWakeWord += input.samples.size();
 
   bool startsCapture = false;
   switch (input.type) {

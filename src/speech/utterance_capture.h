@@ -21,9 +21,16 @@ class UtteranceCapture {
   // Detector and level for one buffer; a buffer without samples changes neither.
   void processAudioBasics(std::vector<short> const& samples);
   // How much silence ends a keyword phase or a capture that push-to-talk does not hold
-  // (samples at 16 kHz): a pause after the wake word or between words goes on.
+  // (samples at 16 kHz): a pause between words goes on.
   void setSilenceToEnd(std::size_t samples) { silenceToEnd = samples; }
   static constexpr std::size_t kSilenceToEnd = 16000 * 8 / 10;
+  // How much silence ends a capture begun by the wake word before the command has begun: a
+  // pilot may wait after "copilot" longer than between the words of a command.
+  void setPauseAfterWakeWord(std::size_t samples) { pauseAfterWakeWord = samples; }
+  static constexpr std::size_t kPauseAfterWakeWord = 16000 * 3 / 2;
+  // Voice after the wake word that shows the command has begun: more than the wake word's
+  // own end and the detector's hangover after it, less than any command.
+  static constexpr std::size_t kCommandBegun = 16000 * 3 / 10;
   // Audio kept from before the detector hears voice: it is slow to hear the onset of a word
   // (the "c" of "copilot"), and the wake-word search needs the background before it.
   static constexpr std::size_t kPreRoll = 16000 * 3 / 10;
@@ -61,5 +68,8 @@ class UtteranceCapture {
   double level = 0.0;  // dBFS of the last buffer with samples
   std::size_t silentRun = 0;  // samples since the detector last heard voice
   std::size_t silenceToEnd = kSilenceToEnd;
+  std::size_t pauseAfterWakeWord = kPauseAfterWakeWord;
+  // Samples of the buffers with voice since the wake word began the capture.
+  std::size_t voiceSinceWakeWord = 0;
   bool heldCapture = false;  // the capture began with push-to-talk: the release ends it
 };

@@ -46,6 +46,7 @@ class CaptureTest : public ::testing::Test {
   CaptureTest() {
     detector.setFrameLength(160);
     capture.setSilenceToEnd(0);
+    capture.setPauseAfterWakeWord(0);
   }
 
   // Handles one input, numbered like the recognizer does, and returns the one report.
@@ -260,27 +261,32 @@ TEST_F(CaptureTest, InputsWithoutSamplesKeepVoiceAndLevel) {
 
 }  // namespace
 
-// With the real silence that ends a capture: a pause after the wake word keeps it going,
-// while a push-to-talk release still ends at once.
+// With the real silences that end a capture: a pause after the wake word or between words
+// keeps it going, while a push-to-talk release still ends at once.
 class PausedCaptureTest : public CaptureTest {
  protected:
-  PausedCaptureTest() { capture.setSilenceToEnd(UtteranceCapture::kSilenceToEnd); }
-  // Silent buffers adding up to at least `seconds`; the state after the last one.
-  RecognizerState silence(double seconds) {
+  PausedCaptureTest() {
+    capture.setSilenceToEnd(UtteranceCapture::kSilenceToEnd);
+    capture.setPauseAfterWakeWord(UtteranceCapture::kPauseAfterWakeWord);
+  }
+  // Buffers adding up to at least `seconds`; the state after the last one.
+  RecognizerState repeat(std::vector<short> const& buffer, double seconds) {
     RecognizerState state = capture.getState();
-    for (double done = 0; done < seconds * 16000; done += static_cast<double>(kSilence.size()))
-      state = samples(kSilence).state;
+    for (double done = 0; done < seconds * 16000; done += static_cast<double>(buffer.size()))
+      state = samples(buffer).state;
     return state;
   }
+  RecognizerState silence(double seconds) { return repeat(kSilence, seconds); }
+  RecognizerState voice(double seconds) { return repeat(kVoice, seconds); }
 };
 
-TEST_F(PausedCaptureTest, HalfASecondAfterTheWakeWordKeepsTheCaptureGoing) {
+TEST_F(PausedCaptureTest, AWaitAfterTheWakeWordKeepsTheCaptureGoingUntilTheCommand) {
   samples(kVoice);
   EXPECT_EQ(samples(kWake).state, RecognizerState::CommandCapture);
-  EXPECT_EQ(silence(0.5), RecognizerState::CommandCapture);
-  EXPECT_EQ(samples(kVoice).state, RecognizerState::CommandCapture);  // the command after the pause
-  EXPECT_EQ(silence(0.5), RecognizerState::CommandCapture);
-  EXPECT_EQ(silence(0.4), RecognizerState::Idle);  // 0.9 s in all: more than ends it
+  EXPECT_EQ(silence(1.2), RecognizerState::CommandCapture);  // a noise gate can make it this long
+  EXPECT_EQ(voice(0.5), RecognizerState::CommandCapture);    // the command after the pause
+  EXPECT_EQ(silence(0.5), RecognizerState::CommandCapture);  // a pause between its words
+  EXPECT_EQ(silence(0.4), RecognizerState::Idle);            // 0.9 s in all: more than ends it
 
   std::optional<FinalSpeechInput> final = finals.get();
   ASSERT_TRUE(final.has_value());
@@ -288,6 +294,15 @@ TEST_F(PausedCaptureTest, HalfASecondAfterTheWakeWordKeepsTheCaptureGoing) {
   ASSERT_NE(lastVoice, final->samples.rend()) << "the command after the pause is in the utterance";
   // The silence that ended it is cut to what the decoder needs after the words.
   EXPECT_LE(lastVoice - final->samples.rbegin(), 16000 / 4);
+}
+
+TEST_F(PausedCaptureTest, AWakeWordWithoutACommandEndsAfterTheLongerWait) {
+  samples(kVoice);
+  EXPECT_EQ(samples(kWake).state, RecognizerState::CommandCapture);
+  EXPECT_EQ(voice(0.15), RecognizerState::CommandCapture);  // the end of the wake word
+  EXPECT_EQ(silence(1.4), RecognizerState::CommandCapture);
+  EXPECT_EQ(silence(0.2), RecognizerState::Idle);
+  EXPECT_TRUE(finals.get().has_value());
 }
 
 TEST_F(PausedCaptureTest, AKeywordPhaseGoesOnThroughAShortPause) {
