@@ -1,5 +1,6 @@
 #include "speech/fvad.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <new>
 
@@ -42,7 +43,9 @@ bool FVAD::detect(std::vector<short> const& buffer) {
     if (window.size() > frameLength)
       window.erase(window.begin(), window.end() - static_cast<std::ptrdiff_t>(frameLength));
   }
-  return window.size() == frameLength && frameHasVoice(window.data(), window.size());
+  if (window.size() != frameLength) return false;
+  bool const digitalSilence = std::all_of(window.begin(), window.end(), [](short sample) { return sample == 0; });
+  return !digitalSilence && frameHasVoice(window.data(), window.size());
 }
 
 bool FVAD::frameHasVoice(short const* frame, std::size_t length) {

@@ -25,7 +25,10 @@ class FVAD {
   std::size_t getFrameLength() const { return frameLength; }
 
   // Keeps the last frame's worth of samples seen so far and tells whether they hold voice:
-  // false until a whole frame has been seen.
+  // false until a whole frame has been seen. A frame of exact zeros (a noise gate's or a
+  // synthesizer's digital silence) holds none, whatever the detector's model says: after
+  // some minutes of speech the WebRTC detector went on calling such frames voice for up to
+  // 0.8 s, which kept a capture without push-to-talk going that long after the words.
   bool detect(std::vector<short> const& buffer);
 
  protected:

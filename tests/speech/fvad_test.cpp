@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "speech/wav_file.h"
 
 namespace {
@@ -41,6 +43,24 @@ TEST(FVAD, WithoutAFrameLengthNothingIsVoice) {
   CountingDetector detector;
   EXPECT_FALSE(detector.detect(std::vector<short>(512, 1000)));
   EXPECT_TRUE(detector.frames.empty());
+}
+
+// The WebRTC detector's model can call digital silence voice: after some minutes of speech
+// it did so for up to 0.8 s after the words, and a capture without push-to-talk went on.
+TEST(FVAD, ExactZerosHoldNoVoiceWhateverTheModelSays) {
+  CountingDetector detector;  // its model hears voice in every frame
+  detector.setFrameLength(160);
+  EXPECT_TRUE(detector.detect(std::vector<short>(160, 1000)));
+  EXPECT_FALSE(detector.detect(std::vector<short>(160, 0)));
+  EXPECT_FALSE(detector.detect(std::vector<short>(512, 0)));
+  EXPECT_EQ(detector.frames.size(), 1u);  // the model is not asked about digital silence
+
+  std::vector<short> faint(160, 0);  // one sample off zero is no longer digital silence
+  faint[80] = 1;
+  EXPECT_TRUE(detector.detect(faint));
+  std::vector<short> endsInZeros(300, 1000);  // only the last frame is judged
+  std::fill(endsInZeros.end() - 160, endsInZeros.end(), 0);
+  EXPECT_FALSE(detector.detect(endsInZeros));
 }
 
 TEST(FVAD, WebRtcDetectorHearsSpeechAndNotSilence) {
