@@ -23,7 +23,7 @@ bool KeywordRecognizer::open(std::filesystem::path const& dataDir, SpeechDiction
   if (!setUpDecoder(dataDir, LibraryNoiseTracking::On)) return false;
   addWords(dictionary);
   cmd_ln_set_float_r(config, "-kws_plp", kPhoneLoopPenalty);
-  setNoiseSuppression(true);
+  setNoiseSuppression(true, NoiseSuppressor::Strength::Moderate);
   return setUpKeywordSearch(true);
 }
 

@@ -9,13 +9,11 @@ namespace {
 constexpr int kSampleRate = 16000;
 }
 
-NoiseSuppressor::NoiseSuppressor() : processing(webrtc::AudioProcessing::Create()) {
+NoiseSuppressor::NoiseSuppressor(Strength strength) : processing(webrtc::AudioProcessing::Create()) {
   if (!processing) return;
-  // The moderate setting heard more wake words in noise than the mild one; the stronger ones
-  // distort speech more than the model bears.
   processing->high_pass_filter()->Enable(false);
-  if (processing->noise_suppression()->set_level(webrtc::NoiseSuppression::kModerate) != 0 ||
-      processing->noise_suppression()->Enable(true) != 0)
+  auto const level = strength == Strength::High ? webrtc::NoiseSuppression::kHigh : webrtc::NoiseSuppression::kModerate;
+  if (processing->noise_suppression()->set_level(level) != 0 || processing->noise_suppression()->Enable(true) != 0)
     processing.reset();
 }
 

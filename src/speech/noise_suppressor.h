@@ -14,7 +14,13 @@ class AudioProcessing;
 
 class NoiseSuppressor {
  public:
-  NoiseSuppressor();
+  // How hard the noise is taken out. The wake-word search hears more wake words in noise
+  // with the moderate setting than with the mild one, and fewer with the stronger ones; the
+  // command search in noise, which leaves the library's own noise removal off, gets more
+  // commands right with the high one.
+  enum class Strength { Moderate, High };
+
+  explicit NoiseSuppressor(Strength strength = Strength::Moderate);
   ~NoiseSuppressor();
   NoiseSuppressor(NoiseSuppressor const&) = delete;
   NoiseSuppressor& operator=(NoiseSuppressor const&) = delete;

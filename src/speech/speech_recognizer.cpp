@@ -102,7 +102,9 @@ Hypothesis SpeechRecognizer::recognizeCommandIncrementEnd() {
 }
 
 Hypothesis SpeechRecognizer::recognizeCommandFull(std::vector<short> const& samples) {
-  setNoiseSuppression(surroundings == Surroundings::Noisy);
+  // With the library's noise removal off after it, the high setting gets more commands right
+  // in noise than the moderate one, and rejects more speech that is no command.
+  setNoiseSuppression(surroundings == Surroundings::Noisy, NoiseSuppressor::Strength::High);
   beginUtterance(kCommandSearch);
   processSamples(samples, true);
   endUtterance();

@@ -203,8 +203,8 @@ void SpeechRecognizerCommon::beginUtterance(char const* search) {
   if (suppressing) suppressor->reset();
 }
 
-void SpeechRecognizerCommon::setNoiseSuppression(bool on) {
-  if (on && !suppressor) suppressor = std::make_unique<NoiseSuppressor>();
+void SpeechRecognizerCommon::setNoiseSuppression(bool on, NoiseSuppressor::Strength strength) {
+  if (on && !suppressor) suppressor = std::make_unique<NoiseSuppressor>(strength);
   suppressing = on;
 }
 

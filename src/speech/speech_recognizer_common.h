@@ -55,8 +55,8 @@ class SpeechRecognizerCommon {
   // Selects a search and starts an utterance, first ending one left open.
   void beginUtterance(char const* search);
   // Whether steady background noise is taken out of the audio before decoding, from the
-  // next utterance on.
-  void setNoiseSuppression(bool on);
+  // next utterance on. The strength is the one the first call that turns it on asks for.
+  void setNoiseSuppression(bool on, NoiseSuppressor::Strength strength = NoiseSuppressor::Strength::Moderate);
   // Feeds samples with a faint dither added (runs of exact zeros, from noise gates and
   // synthetic speech, otherwise upset the front end), and noise taken out when enabled.
   // Both start afresh with each utterance, so the same audio always decodes the same.

@@ -34,6 +34,16 @@ TEST(NoiseSuppressor, SteadyNoiseComesOutMuchQuieter) {
   EXPECT_LT(rms(cleaned, from, cleaned.size()), rms(noise, from, noise.size()) / 2.0);
 }
 
+TEST(NoiseSuppressor, TheHighSettingTakesOutMoreThanTheModerateOne) {
+  std::vector<short> const noise = steadyNoise(16000 * 3, 1000.0);
+  NoiseSuppressor moderate(NoiseSuppressor::Strength::Moderate);
+  NoiseSuppressor high(NoiseSuppressor::Strength::High);
+  std::vector<short> const moderately = cleanInPieces(moderate, noise, noise.size());
+  std::vector<short> const strongly = cleanInPieces(high, noise, noise.size());
+  std::size_t const from = 16000 * 2;
+  EXPECT_LT(rms(strongly, from, strongly.size()), 0.9 * rms(moderately, from, moderately.size()));
+}
+
 // Fresh, the suppressor lets the first tenth of a second through louder than it will once it
 // knows the noise; having heard the same audio once, it cleans the start as well as the rest.
 TEST(NoiseSuppressor, LearningTheAudioFirstCleansItsStartToo) {
