@@ -188,6 +188,13 @@ void RecognizerProcessor::final_speech_worker_thread_proc() {
 void RecognizerProcessor::recognizeFinal(FinalSpeechInput& input) {
   bool const noisy = speechOverBackgroundDb(input.samples) < kNoisyBelowDb;
   Hypothesis hypothesis = (noisy ? noisyFinalRecognizer : finalRecognizer).recognizeCommandFull(input.samples);
+  bool const poorFit = hypothesis.fit && !fitsAsCommand(*hypothesis.fit);
+  bool const forced = forcedOntoAPausePhrase(hypothesis);
+  if (poorFit)
+    logLine("not understood: \"" + joinWords(hypothesis.words) + "\", " + describeFit(*hypothesis.fit));
+  else if (forced)
+    logLine("not understood: \"" + joinWords(hypothesis.words) + "\", with any command after \"simulator\" it is \"" +
+            joinWords(*hypothesis.wordsWithAnyCommandAfterSimulator) + "\"");
   SpeechResult result;
   result.isFinal = true;
   result.words = std::move(hypothesis.words);
@@ -195,10 +202,8 @@ void RecognizerProcessor::recognizeFinal(FinalSpeechInput& input) {
   result.sequence = input.sequence;
   result.samples = std::move(input.samples);
   result.fit = hypothesis.fit;
-  result.rejected = hypothesis.fit && !fitsAsCommand(*hypothesis.fit);
-  if (result.rejected)
-    logLine("not understood: \"" + joinWords(result.words) + "\", " + describeFit(*hypothesis.fit));
-  else if (!result.words.empty())
+  result.rejected = poorFit || forced;
+  if (!result.rejected && !result.words.empty())
     result.commands = distinctCommands(parser->full_parser.match(result.words));
   speechResultQueue.push(std::move(result));
 }

@@ -7,7 +7,26 @@
 namespace {
 constexpr char const* kCommandSearch = "command";
 constexpr char const* kPhoneSearch = "phones";
+// The same grammar with any command after "simulator", not only the pause phrases.
+constexpr char const* kOpenAfterSimulatorSearch = "open_after_simulator";
+constexpr char const* kOpenAfterSimulatorRule = "\npublic <open_after_simulator> = <simulator> <command_rle>;\n";
 constexpr float kLanguageWeight = 6.5f;
+
+// The rule of that name: the grammar names it "<grammar.name>", and the library's own
+// look-up by name finds none.
+jsgf_rule_t* findRule(jsgf_t* grammar, std::string const& name) {
+  std::string const ending = "." + name + ">";
+  for (jsgf_rule_iter_t* at = jsgf_rule_iter(grammar); at != nullptr; at = jsgf_rule_iter_next(at)) {
+    jsgf_rule_t* rule = jsgf_rule_iter_rule(at);
+    std::string const ruleName = jsgf_rule_name(rule);
+    if (ruleName.size() > ending.size() &&
+        ruleName.compare(ruleName.size() - ending.size(), ending.size(), ending) == 0) {
+      jsgf_rule_iter_free(at);
+      return rule;
+    }
+  }
+  return nullptr;
+}
 }  // namespace
 
 bool SpeechRecognizer::open(std::filesystem::path const& dataDir, std::string const& jsgf,
@@ -54,19 +73,26 @@ bool SpeechRecognizer::loadGrammar(std::string const& jsgf, SpeechDictionary con
   if (reopen) endUtterance();
   addWords(dictionary);
   bool const loaded = createFSGFromJSGF(jsgf, kCommandSearch);
+  // The search that checks a pause phrase heard after "simulator". A grammar without the
+  // rules it is made of (a test's) goes without, and such words are taken as heard.
+  bool const hasItsRules =
+      jsgf.find("\n<simulator> =") != std::string::npos && jsgf.find("\n<command_rle> =") != std::string::npos;
+  if (loaded)
+    hasOpenAfterSimulatorSearch = hasItsRules && createFSGFromJSGF(jsgf + kOpenAfterSimulatorRule,
+                                                                   kOpenAfterSimulatorSearch, "open_after_simulator");
   if (reopen) beginUtterance(kCommandSearch);
   return loaded;
 }
 
-bool SpeechRecognizer::createFSGFromJSGF(std::string const& jsgf, char const* name) {
+bool SpeechRecognizer::createFSGFromJSGF(std::string const& jsgf, char const* name, char const* ruleName) {
   jsgf_t* grammar = jsgf_parse_string(jsgf.c_str(), nullptr);
   if (grammar == nullptr) {
     log << "Error parsing JSGF grammar." << std::endl;
     return false;
   }
-  jsgf_rule_t* rule = jsgf_get_public_rule(grammar);
+  jsgf_rule_t* rule = ruleName != nullptr ? findRule(grammar, ruleName) : jsgf_get_public_rule(grammar);
   if (rule == nullptr) {
-    log << "Error getting first public JSGF rule" << std::endl;
+    log << "Error getting " << (ruleName != nullptr ? ruleName : "first public") << " JSGF rule" << std::endl;
     jsgf_grammar_free(grammar);
     return false;
   }
@@ -120,6 +146,12 @@ Hypothesis SpeechRecognizer::recognizeCommandFull(std::vector<short> const& samp
   // the decoder goes: leave it an empty one.
   beginUtterance(kPhoneSearch);
   endUtterance();
+  if (hasOpenAfterSimulatorSearch && beginsWithSimulator(hypothesis.words)) {
+    beginUtterance(kOpenAfterSimulatorSearch);
+    processSamples(samples, true);
+    endUtterance();
+    hypothesis.wordsWithAnyCommandAfterSimulator = filterSegmentWords(segmentWords());
+  }
   return hypothesis;
 }
 

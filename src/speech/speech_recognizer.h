@@ -22,7 +22,8 @@ class SpeechRecognizer : public SpeechRecognizerCommon {
   // Replaces the "command" search; on failure the previous one stays. An utterance open on
   // the old search is ended and started again on the new one.
   bool loadGrammar(std::string const& jsgf, SpeechDictionary const& dictionary);
-  bool createFSGFromJSGF(std::string const& jsgf, char const* name);
+  // Builds the search `name` from the grammar's rule `ruleName`, or its first public rule.
+  bool createFSGFromJSGF(std::string const& jsgf, char const* name, char const* ruleName = nullptr);
 
   void recognizeCommandIncrementBegin();
   Hypothesis recognizeCommandIncrement(std::vector<short> const& samples);
@@ -37,5 +38,6 @@ class SpeechRecognizer : public SpeechRecognizerCommon {
   void settleFrontEnd();
 
   bool hasPhoneSearch = false;
+  bool hasOpenAfterSimulatorSearch = false;
   Surroundings surroundings = Surroundings::Quiet;
 };

@@ -29,6 +29,30 @@ TEST(Hypothesis, KeywordIsSpottedByAnyWordSegment) {
   EXPECT_TRUE(segmentsHoldWord({"<sil>", "copilot"}));
 }
 
+TEST(Hypothesis, OnlyAPausePhraseThatStandsWithAnyCommandAllowedAfterSimulatorIsTaken) {
+  struct Case {
+    Words words;
+    std::optional<Words> withAnyCommand;
+    bool forced;
+  };
+  for (Case const& c : std::vector<Case>{
+           {{"simulator", "continue"}, Words{"simulator", "gear", "down"}, true},
+           {{"the", "simulator", "pause"}, Words{"the", "simulator", "pause"}, false},
+           {{"simulator", "pause"}, Words{}, true},  // nothing fits the open search: no evidence for the pause
+           {{"gear", "down"}, std::nullopt, false},  // not begun by "simulator": never decoded again
+       }) {
+    Hypothesis hypothesis;
+    hypothesis.words = c.words;
+    hypothesis.wordsWithAnyCommandAfterSimulator = c.withAnyCommand;
+    EXPECT_EQ(forcedOntoAPausePhrase(hypothesis), c.forced) << ::testing::PrintToString(c.words);
+  }
+  EXPECT_TRUE(beginsWithSimulator({"simulator", "pause"}));
+  EXPECT_TRUE(beginsWithSimulator({"the", "simulator", "pause"}));
+  EXPECT_FALSE(beginsWithSimulator({"pause", "simulator"}));
+  EXPECT_FALSE(beginsWithSimulator({"the"}));
+  EXPECT_FALSE(beginsWithSimulator({}));
+}
+
 TEST(Hypothesis, ConfidenceIsTheScoreOverMinusEightThousand) {
   EXPECT_DOUBLE_EQ(confidenceFromScore(-8000), 1.0);
   EXPECT_DOUBLE_EQ(confidenceFromScore(-12000), 1.5);

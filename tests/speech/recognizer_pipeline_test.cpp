@@ -130,6 +130,23 @@ TEST_F(RecognizerPipeline, AReadBackIsNotUnderstoodAndCommandsNothing) {
   }
 }
 
+// "simulator" leads only into the pause phrases: the search forced "simulator, gear down"
+// onto "simulator unpause", which resumed the simulation.
+TEST_F(RecognizerPipeline, AnotherCommandAfterSimulatorPausesOrResumesNothing) {
+  for (bool const listening : {false, true}) {
+    std::vector<short> const speech = fixture("simulator_gear_down.wav");
+    bool woke = false;
+    RecognitionOutcome outcome =
+        listening ? recognizer->listenToSamples(speech, woke) : recognizer->recognizeSamples(speech);
+    EXPECT_EQ(outcome.command, nullptr) << "listening " << listening << ": words: " << outcome.words;
+    EXPECT_TRUE(recognizer->getLatestFinalResult().rejected) << "listening " << listening;
+    EXPECT_TRUE(recognizer->getLatestFinalResult().commands.empty()) << "listening " << listening;
+  }
+  EXPECT_NE(sharedLog().text().find("with any command after \"simulator\" it is \"simulator gear down\""),
+            std::string::npos)
+      << sharedLog().text();
+}
+
 TEST_F(RecognizerPipeline, ExactZeroGapsInTheAudioCostNothing) {
   RecognitionOutcome outcome = recognizer->recognizeWav(kSpeech / "flaps_up_gated.wav");
   ASSERT_NE(outcome.command, nullptr) << "words: " << outcome.words;
