@@ -311,9 +311,13 @@ def score(cache):
         after_copilot = rows("wake")
         pausing = [(m, r) for m, r in rows("simwake") if not any("Pause" in c for c in m["expected"])]
         taken_as_pause = sum(any("Pause" in c for c in r.get("commands") or ()) for m, r in pausing)
-        print("  %-7s after \"copilot\" right %s; after \"simulator\", other commands taken as a pause or resume %s" % (
-            condition, pct(sum(right(m, r) for m, r in after_copilot), len(after_copilot)),
-            pct(taken_as_pause, len(pausing))))
+        # The pause phrases that the grammar lets follow "simulator" ("continue simulator" does not).
+        pause_phrases = [(m, r) for m, r in rows("simwake")
+                         if any("Pause" in c for c in m["expected"]) and "simulator" not in m["text"]]
+        print("  %-7s after \"copilot\" right %s; after \"simulator\": pause phrases right %s, other commands "
+              "taken as a pause or resume %s" % (
+                  condition, pct(sum(right(m, r) for m, r in after_copilot), len(after_copilot)),
+                  pct(sum(right(m, r) for m, r in pause_phrases), len(pause_phrases)), pct(taken_as_pause, len(pausing))))
 
     alone = results.get("alone", {})
     mixed = results.get("mixed", {})
