@@ -19,7 +19,8 @@ class SpeechRecognizer : public SpeechRecognizerCommon {
 
   bool open(std::filesystem::path const& dataDir, std::string const& jsgf, SpeechDictionary const& dictionary,
             Surroundings surroundings = Surroundings::Quiet);
-  // Replaces the "command" search; on failure the previous one stays. An utterance open on
+  // Replaces the "command" search, and with it the search that checks a pause phrase heard
+  // after "simulator"; on failure the previous "command" search stays. An utterance open on
   // the old search is ended and started again on the new one.
   bool loadGrammar(std::string const& jsgf, SpeechDictionary const& dictionary);
   // Builds the search `name` from the grammar's rule `ruleName`, or its first public rule.
