@@ -32,7 +32,7 @@ void RecognizerProcessor::logLine(std::string const& text) {
 RecognizerProcessor::RecognizerProcessor(std::ostream& log)
     : log(log),
       keywordRecognizer(log),
-      tentativeRecognizer(log),
+      tentativeRecognizer(log, SpeechRecognizer::Decodes::LiveOnly),
       finalRecognizer(log),
       noisyFinalRecognizer(log),
       referenceDictionary(log) {}

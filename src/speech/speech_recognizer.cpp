@@ -77,7 +77,7 @@ bool SpeechRecognizer::loadGrammar(std::string const& jsgf, SpeechDictionary con
   // rules it is made of (a test's) goes without, and such words are taken as heard.
   bool const hasItsRules =
       jsgf.find("\n<simulator> =") != std::string::npos && jsgf.find("\n<command_rle> =") != std::string::npos;
-  if (loaded)
+  if (loaded && decodes == Decodes::WholeUtterances)
     hasOpenAfterSimulatorSearch = hasItsRules && createFSGFromJSGF(jsgf + kOpenAfterSimulatorRule,
                                                                    kOpenAfterSimulatorSearch, "open_after_simulator");
   if (reopen) beginUtterance(kCommandSearch);

@@ -14,7 +14,12 @@ class SpeechRecognizer : public SpeechRecognizerCommon {
   // floor from one utterance to the next.
   enum class Surroundings { Quiet, Noisy };
 
-  using SpeechRecognizerCommon::SpeechRecognizerCommon;
+  // What a recognizer decodes. Only whole utterances are checked after "simulator", so a
+  // live-only recognizer goes without the search that checks them.
+  enum class Decodes { WholeUtterances, LiveOnly };
+
+  explicit SpeechRecognizer(std::ostream& log, Decodes decodes = Decodes::WholeUtterances)
+      : SpeechRecognizerCommon(log), decodes(decodes) {}
   ~SpeechRecognizer() override = default;
 
   bool open(std::filesystem::path const& dataDir, std::string const& jsgf, SpeechDictionary const& dictionary,
@@ -39,6 +44,7 @@ class SpeechRecognizer : public SpeechRecognizerCommon {
   void settleFrontEnd();
 
   bool hasPhoneSearch = false;
+  Decodes decodes;
   bool hasOpenAfterSimulatorSearch = false;
   Surroundings surroundings = Surroundings::Quiet;
 };
