@@ -39,6 +39,7 @@ WAKE_ITEMS = {"wake": "copilot", "simwake": "simulator"}
 WAKE_WORDS = tuple(WAKE_ITEMS.values())  # a sentence holding one rightly wakes the recognizer
 WAKE_PAUSE_SECONDS = 0.4
 NOISE_SNR_DB = 15.0
+SHORT_REPLY_WORDS = 4
 
 
 def read_lines(name):
@@ -318,6 +319,14 @@ def score(cache):
               "taken as a pause or resume %s" % (
                   condition, pct(sum(right(m, r) for m, r in after_copilot), len(after_copilot)),
                   pct(sum(right(m, r) for m, r in pause_phrases), len(pause_phrases)), pct(taken_as_pause, len(pausing))))
+
+    # Short replies ("roger", "thank you") give the score the least speech to judge: the
+    # non-commands above include them; here they are on their own.
+    print("\nshort non-commands (at most %d words), recorded-human voices, push-to-talk" % SHORT_REPLY_WORDS)
+    for condition in CONDITIONS:
+        short = [ptt[i] for i, m in manifest.items() if m["kind"] == "other" and m["voice"] in human and
+                 m["condition"] == condition and len(m["text"].split()) <= SHORT_REPLY_WORDS and i in ptt]
+        print("  %-7s rejected %s" % (condition, pct(sum(not r.get("commands") for r in short), len(short))))
 
     alone = results.get("alone", {})
     mixed = results.get("mixed", {})
