@@ -14,17 +14,20 @@ constexpr int kShortestJudgedWord = 8;  // frames of 10 ms
 constexpr int kLongestSpeechLeftToSilence = 40;
 
 // A linear score over the fit's figures, fitted by logistic regression on the speech
-// evaluation set (scripts/eval-speech.sh: synthesized commands and non-command sentences,
-// six voices, two speeds, clean, noisy and noise-gated) and checked voice by voice with
-// each voice left out of the fit. The bias puts the boundary where, on clean recorded-human
-// voices, about one command in a hundred is lost and nineteen non-commands in twenty are
-// rejected, clean or in noise.
-constexpr double kBias = 8.790;
-constexpr double kPerSpeechGap = -0.1041;
-constexpr double kPerWorstWordGap = -0.0695;
-constexpr double kPerLogPhoneRatio = -1.1432;
-constexpr double kPerAbsorbedShare = -12.4021;
-constexpr double kPerCoverage = -1.9179;
+// evaluation set (scripts/eval-speech.sh: synthesized commands, non-command sentences and
+// short replies such as "roger" or "thank you", six voices, two speeds, clean, noisy and
+// noise-gated) and checked voice by voice with each voice left out of the fit. A path with
+// more phones than the speech holds is forced onto it: short replies fit a longer command's
+// phones that way, so fewer free phones per word phone count against a command. The bias
+// puts the boundary where, clean or in noise, at least 24 non-commands in 25 are rejected,
+// short replies among them; on clean recorded-human voices that costs about one and a half
+// commands in a hundred.
+constexpr double kBias = 6.394;
+constexpr double kPerSpeechGap = -0.1341;
+constexpr double kPerWorstWordGap = -0.0621;
+constexpr double kPerLogPhoneRatio = 1.1117;
+constexpr double kPerAbsorbedShare = -13.5837;
+constexpr double kPerCoverage = 0.0419;
 
 }  // namespace
 

@@ -1,8 +1,8 @@
 // Whether decoded audio is a command at all: the grammar's best path against a free phone
 // loop over the same audio. The search forces every utterance onto some path of the
 // grammar; speech that is no command fits that path far worse than it fits the phones it
-// is made of, needs many more phones than the path has, and leaves stretches of speech to
-// the path's silences. A command fits both about equally.
+// is made of, crams more phones into it than the speech holds, or leaves stretches of speech
+// to the path's silences. A command fits both about equally.
 #pragma once
 
 #include <string>

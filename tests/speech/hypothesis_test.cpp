@@ -101,6 +101,22 @@ TEST(CommandFit, SpeechForcedOntoAShortCommandIsNotOne) {
   EXPECT_TRUE(fitsAsCommand(measureFit({{0, 9, -900.0, 0}}, phones, 30))) << "no words, no command to refuse";
 }
 
+TEST(CommandFit, APathWithMorePhonesThanTheSpeechHoldsIsForcedOntoIt) {
+  // Five phones over 0.6 s, and two words over the same frames that fit them equally well:
+  // judged by the phones the path needs, as a short reply ("thank you") against a longer
+  // command ("prop heat off").
+  std::vector<ScoredSpan> phones;
+  for (int first = 0; first < 60; first += 12) phones.push_back({first, first + 11, -120.0, 1});
+  auto const twoWordsWithPhones = [&](int first, int second) {
+    return measureFit({{0, 29, -1230.0, first}, {30, 59, -1230.0, second}}, phones, 60);
+  };
+  CommandFit const asManyPhones = twoWordsWithPhones(3, 2);
+  CommandFit const crammed = twoWordsWithPhones(5, 4);
+  EXPECT_DOUBLE_EQ(crammed.speechGap, asManyPhones.speechGap);
+  EXPECT_TRUE(fitsAsCommand(asManyPhones)) << describeFit(asManyPhones);
+  EXPECT_FALSE(fitsAsCommand(crammed)) << describeFit(crammed);
+}
+
 TEST(CommandFit, AWholeWordLeftToSilenceInOneStretchIsNoCommand) {
   // 1.5 s of speech, a phone every 100 ms; two words fit the first or middle second closely.
   std::vector<ScoredSpan> phones;
