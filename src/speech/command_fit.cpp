@@ -18,7 +18,8 @@ constexpr int kLongestSpeechLeftToSilence = 40;
 // short replies such as "roger" or "thank you", six voices, two speeds, clean, noisy and
 // noise-gated) and checked voice by voice with each voice left out of the fit. A path with
 // more phones than the speech holds is forced onto it: short replies fit a longer command's
-// phones that way, so fewer free phones per word phone count against a command. The bias
+// phones that way, so fewer free phones per word phone count against a command (longer
+// speech forced onto a shorter command shows in what the path leaves to silence). The bias
 // puts the boundary where, clean or in noise, at least 24 non-commands in 25 are rejected,
 // short replies among them; on clean recorded-human voices that costs about one and a half
 // commands in a hundred.
