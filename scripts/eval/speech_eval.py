@@ -159,10 +159,25 @@ def plan(cache, host, subset):
     chosen = items(subset)
     manifest = {i[0]: {"kind": i[1], "text": i[2], "voice": VOICES[i[3]][0], "speed": i[4], "condition": i[5],
                        "expected": expected.get(i[2], [])} for i in chosen}
+    forget_changed_items(cache, manifest)
     with open(os.path.join(cache, "manifest.json"), "w") as f:
         json.dump(manifest, f, indent=0)
     with open(os.path.join(cache, "jobs.txt"), "w") as f:
         f.write("".join(i[0] + "\n" for i in chosen))
+
+
+def forget_changed_items(cache, manifest):
+    """An item's audio is kept under its id: when a phrase changes, the audio made from the old
+    one must go, or `make` would keep it."""
+    try:
+        with open(os.path.join(cache, "manifest.json")) as f:
+            before = json.load(f)
+    except (OSError, ValueError):
+        return
+    for item_id, item in manifest.items():
+        changed = item_id in before and before[item_id].get("text") != item["text"]
+        if changed and os.path.exists(audio_path(cache, item_id)):
+            os.remove(audio_path(cache, item_id))
 
 
 def audio_path(cache, item_id):
