@@ -138,6 +138,10 @@ TEST_F(RecognizerPipeline, AnotherCommandAfterSimulatorPausesOrResumesNothing) {
     bool woke = false;
     RecognitionOutcome outcome =
         listening ? recognizer->listenToSamples(speech, woke) : recognizer->recognizeSamples(speech);
+    // Without a wake the latest final result would be the push-to-talk one, checked again.
+    if (listening) {
+      ASSERT_TRUE(woke);
+    }
     EXPECT_EQ(outcome.command, nullptr) << "listening " << listening << ": words: " << outcome.words;
     EXPECT_TRUE(recognizer->getLatestFinalResult().rejected) << "listening " << listening;
     EXPECT_TRUE(recognizer->getLatestFinalResult().commands.empty()) << "listening " << listening;
