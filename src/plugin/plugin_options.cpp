@@ -9,6 +9,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "plugin/custom_commands_file.h"
 #include "sim/atomic_file.h"
 #include "sim/json_get.h"
 #include "sim/json_text.h"
@@ -89,7 +90,11 @@ PluginOptions::PluginOptions(std::ostream& log, fs::path const& prefsFolder)
   }
   if (file.status == SettingsFile::Unreadable) {
     log << "Failed to open properties file: " << path.string() << " (" << file.problem << ")\n";
-    keep(false);
+    // The user's values may be in it: the plug-in runs on its defaults and leaves it as it is.
+    keptFileSettings = fileText();
+    fileLeftAlone = true;
+    log << "The settings file " << quotedPath(path)
+        << " could not be read: it is left as it is, the defaults apply and changed settings are not saved\n";
     return;
   }
   std::string error;
@@ -126,19 +131,42 @@ std::string PluginOptions::fileText() const {
   return toJsonText(json);
 }
 
+PluginOptions::FileStamp PluginOptions::stampOf(fs::path const& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return {};
+  return {info.st_dev, info.st_ino, info.st_size,
+          static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+}
+
 bool PluginOptions::saveOptions() const {
   auto const path = getPrefsPath(prefsFolder);
   std::string const text = fileText();
   if (!keptFileSettings.empty()) {
     if (text == keptFileSettings) return true;  // nothing of the user's to write yet
+    if (fileLeftAlone) {
+      if (!unsavedChangeLogged)
+        log << "Settings not saved: the settings file " << quotedPath(path) << " could not be read\n";
+      unsavedChangeLogged = true;
+      return false;
+    }
     keptFileSettings.clear();
   }
+  // Written before and nobody has touched the file since: nothing to do.
+  if (text == writtenText && writtenStamp.size >= 0 && stampOf(path) == writtenStamp) return true;
   if (!replaceFileAtomically(path, text)) {
     log << "Failed to open properties file: " << path.string() << "\n";
     return false;
   }
+  writtenText = text;
+  writtenStamp = stampOf(path);
   log << "Wrote properties file: " << path.string() << "\n";
   return true;
+}
+
+void removeInterruptedSaves(fs::path const& prefsFolder, std::ostream& log) {
+  for (auto const& file : {PluginOptions::getPrefsPath(prefsFolder), prefsFolder / custom_commands_file_name})
+    for (auto const& removed : removeInterruptedReplacements(file))
+      log << "Removed " << quotedPath(removed) << ", left by a save that was interrupted\n";
 }
 
 fs::path PluginOptions::getPrefsPath(fs::path const& prefsFolder) {

@@ -1,7 +1,8 @@
 // The user's settings, kept in "aerolocution.json" in the simulator's preferences folder:
 // read once at start-up, changed in memory by the menu and the published datarefs, and
-// written back at every menu refresh and at shut-down.
+// written back at every menu refresh and at shut-down when they differ from the file.
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <ostream>
@@ -12,12 +13,14 @@
 class PluginOptions {
  public:
   // Sets the defaults, then reads the file; a missing or malformed file keeps the defaults.
-  // A file that exists but cannot be read or parsed (or is no plain file) is copied aside
-  // to "aerolocution.json.unreadable" and left in place.
+  // A file that can be read but not parsed is copied aside to "aerolocution.json.unreadable"
+  // and left in place. A file that exists but cannot be read (or is no plain file) is never
+  // written over: the settings of this run are not saved.
   PluginOptions(std::ostream& log, std::filesystem::path const& prefsFolder);
 
   // Writes every setting to the file; false (and logged) when it cannot be written. A file
-  // that could not be read is not replaced until a setting differs from what was read.
+  // that could not be parsed is not replaced until a setting differs from what was read.
+  // Settings the file already holds, as this object last wrote it, are not written again.
   bool saveOptions() const;
 
   static std::filesystem::path getPrefsPath(std::filesystem::path const& prefsFolder);
@@ -35,12 +38,32 @@ class PluginOptions {
   std::string speech_voice = "default";
 
  private:
+  // What tells one version of a file from another without reading it.
+  struct FileStamp {
+    std::uintmax_t device = 0;
+    std::uintmax_t inode = 0;
+    std::intmax_t size = -1;
+    std::int64_t modifiedNs = 0;
+    bool operator==(FileStamp const&) const = default;
+  };
+  static FileStamp stampOf(std::filesystem::path const& path);
+
   std::string fileText() const;
 
-  // The settings as read when the file could not be read; empty while the file may be
-  // written. Mutable: the first save after a change lets the file go.
+  // The settings as read when the file could not be used; empty while the file may be
+  // written. Mutable: the first save after a change lets a malformed file go.
   mutable std::string keptFileSettings;
+  // The file could not be read: it is never written over.
+  bool fileLeftAlone = false;
+  mutable bool unsavedChangeLogged = false;
+  // The text of the last save and the file it left, so that an unchanged save writes nothing.
+  mutable std::string writtenText;
+  mutable FileStamp writtenStamp;
 };
+
+// Removes what saves of the settings and custom-commands files left in the preferences
+// folder when the simulator was killed while writing them; logs each file removed.
+void removeInterruptedSaves(std::filesystem::path const& prefsFolder, std::ostream& log = xplog);
 
 // The one owner of the settings while the plug-in runs; empty before start and after stop.
 extern std::unique_ptr<PluginOptions> plugin_options;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "sim/logging.h"
+#include "ui/screen_fit.h"
 #include "ui/single_axis_layout_container.h"
 #include "ui/widget11_image.h"
 #include "ui/widget11_text.h"
@@ -38,6 +39,7 @@ AboutWindow::AboutWindow(std::filesystem::path const& dataFolder, std::optional<
   auto column = std::make_shared<SingleAxisLayoutContainer>(SingleAxisLayoutContainer::Vertical);
   column->add(picture, false, false);
   column->add(textWidget, true, true);
+  fitTextToScreen(*textWidget, *column);
   XPLMSetWindowTitle(window, "About Aerolocution");
   setTopLevelWidget(column);
 }

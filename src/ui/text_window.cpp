@@ -2,11 +2,13 @@
 
 #include <memory>
 
+#include "ui/screen_fit.h"
 #include "ui/widget11_text.h"
 
 TextWindow::TextWindow(std::string const& title, std::string const& text) {
   auto textWidget = std::make_shared<Widget11Text>();
   textWidget->setText(text);
+  fitTextToScreen(*textWidget, *textWidget);
   XPLMSetWindowTitle(window, title.c_str());
   setTopLevelWidget(textWidget);
 

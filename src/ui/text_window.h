@@ -1,4 +1,5 @@
-// A window that shows one message: its lines as they are, 800 px wide.
+// A window that shows one message: its lines as they are, 800 px wide, as many as fit on
+// the screen.
 #pragma once
 #include <string>
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "commands/string_split.h"
+#include "ui/screen_fit.h"
 #include "ui/simple_widgets.h"
 #include "ui/single_axis_layout_container.h"
 #include "update/update_check.h"
@@ -35,6 +36,7 @@ Update_Window::Update_Window(UpdateInformation const& update)
   column->add(infoText, false, true);
   column->add(spacer, false, true);
   column->add(countdownText, false, true);
+  fitTextToScreen(*infoText, *column);
   XPLMScheduleFlightLoop(timer.id, 1.0f, 0);
   setTopLevelWidget(column);
 }

@@ -1,6 +1,7 @@
 #include "ui/widget11_text.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "xplm/XPLMGraphics.h"
 
@@ -22,15 +23,27 @@ void Widget11Text::setText(std::string const& text) {
                                                                           static_cast<int>(line.size()))));
 }
 
+int Widget11Text::shownLines() const {
+  int const all = static_cast<int>(std::min<std::size_t>(lines.size(), INT_MAX));
+  if (maxHeight <= 0 || lineHeight <= 0) return all;
+  return std::min(all, std::max(1, maxHeight / lineHeight));
+}
+
 LayoutSize Widget11Text::getWidgetMinimumSize() const {
-  return {textWidth, std::max<int>(1, static_cast<int>(lines.size())) * lineHeight};
+  return {textWidth, std::max(1, shownLines()) * lineHeight};
 }
 
 void Widget11Text::draw() {
-  const int n = static_cast<int>(lines.size());
+  int const n = shownLines();
+  int const hidden = static_cast<int>(lines.size()) - n;
   int baseline = y + 4 + (n - 1) * lineHeight;
-  for (auto const& line : lines) {
-    XPLMDrawString(color.data(), x, baseline, line.c_str(), nullptr, xplmFont_Proportional);
+  for (int i = 0; i < (hidden > 0 ? n - 1 : n); ++i) {
+    XPLMDrawString(color.data(), x, baseline, lines[static_cast<std::size_t>(i)].c_str(), nullptr,
+                   xplmFont_Proportional);
     baseline -= lineHeight;
+  }
+  if (hidden > 0) {
+    std::string const more = "\u2026 (" + std::to_string(hidden + 1) + " more lines)";
+    XPLMDrawString(color.data(), x, baseline, more.c_str(), nullptr, xplmFont_Proportional);
   }
 }

@@ -1,7 +1,5 @@
 #include "update/update_check.h"
 
-#include <climits>
-#include <cmath>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
@@ -9,14 +7,12 @@
 #include <thread>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 #include "os_version.h"
 #include "sim/guarded.h"
-#include "sim/json_get.h"
 #include "sim/logging.h"
 #include "update/log_text.h"
 #include "update/network.h"
+#include "update/update_reply.h"
 #include "xplm/XPLMProcessing.h"
 #include "xplm/XPLMUtilities.h"
 
@@ -52,19 +48,6 @@ struct Request {
   UpdateService service;
   std::shared_ptr<std::atomic<bool>> cancelled;
 };
-
-// The reply's version code; nothing when its number does not fit an int (a cast would wrap
-// it round to some other version).
-std::optional<int> replyVersion(nlohmann::json const& reply) {
-  if (reply.is_object()) {
-    auto const found = reply.find("version");
-    if (found != reply.end() && found->is_number()) {
-      double const rounded = std::nearbyint(found->get<double>());
-      if (!(rounded >= INT_MIN && rounded <= INT_MAX)) return std::nullopt;
-    }
-  }
-  return json_get<int>(reply, "version", 0);
-}
 
 void runRequest(std::unique_ptr<Request> request) {
   try {
@@ -182,31 +165,7 @@ UpdateInformation UpdateCheck::asyncGetUpdateInfo(AircraftFile const& aircraft,
     } else {
       // Nothing of the reply reaches the log with its control characters: it could forge lines.
       out << "Got update check response\n" << "Response: " << withoutControlCharacters(reply) << "\n";
-      nlohmann::json json;
-      std::string error;
-      try {
-        json = nlohmann::json::parse(reply);
-      } catch (nlohmann::json::exception const& parseError) {
-        error = parseError.what();
-        json = nullptr;
-      }
-      std::optional<int> const version = json.is_null() ? std::nullopt : replyVersion(json);
-      if (json.is_null()) {
-        out << "Failed to parse update check response: " << withoutControlCharacters(error) << "\n";
-      } else if (!version) {
-        out << "Update check response refused: its version does not fit a version code\n";
-      } else {
-        result.version = *version;
-        result.download_url = json_get<std::string>(json, "download_url", "");
-        result.features = json_get<std::string>(json, "features", "");
-        result.display_version =
-            json_get<std::string>(json, "display_version", std::to_string(result.version));
-        result.success = true;
-        out << "Latest version:" << result.version << "\n"
-            << "Display version: " << withoutControlCharacters(result.display_version) << "\n"
-            << "URL: " << withoutControlCharacters(result.download_url) << "\n"
-            << "Features: " << withoutControlCharacters(result.features) << "\n";
-      }
+      result = parseUpdateReply(reply, out);
     }
   }
   out << "Update check done\n";

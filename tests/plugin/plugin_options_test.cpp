@@ -1,10 +1,16 @@
 #include "plugin/plugin_options.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
+#include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "sim/json_get.h"
 #include "temporary_folder.h"
@@ -212,6 +218,181 @@ TEST_F(PluginOptionsTest, PathThatIsNoPlainFileOrTooLargeIsRefusedAtOnce) {
     EXPECT_EQ(fs::symlink_status(settingsPath()).type(), type) << "left as it was";
     EXPECT_FALSE(fs::exists(settingsPath().string() + ".unreadable"));
   }
+}
+
+// While it lives, the calling thread is refused files as their permissions say, even in a
+// test run as root: root's power to read and search any file is lowered for this thread
+// alone (capabilities belong to threads) and raised again at the end.
+class FilePermissionsApply {
+ public:
+  FilePermissionsApply() {
+    if (::syscall(SYS_capget, &header, saved) != 0) return;
+    __user_cap_data_struct lowered[2] = {saved[0], saved[1]};
+    lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+    changed = ::syscall(SYS_capset, &header, lowered) == 0;
+  }
+  ~FilePermissionsApply() {
+    if (changed) ::syscall(SYS_capset, &header, saved);
+  }
+  FilePermissionsApply(FilePermissionsApply const&) = delete;
+  FilePermissionsApply& operator=(FilePermissionsApply const&) = delete;
+
+ private:
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct saved[2]{};
+  bool changed = false;
+};
+
+std::size_t occurrences(std::string const& text, std::string const& part) {
+  std::size_t count = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+// A settings file the plug-in may not read may hold the user's values: the plug-in runs on
+// its defaults and never writes over it, whatever the user changes, so the next start that
+// can read it finds the values as they were.
+TEST_F(PluginOptionsTest, FileThatCannotBeReadIsNeverWrittenOver) {
+  std::string const users = R"({"debug": true, "speech_volume": 0.4})";
+  struct Case {
+    char const* name;
+    std::function<void(fs::path const&)> make;
+  };
+  std::vector<Case> const cases{
+      {"no permission to read",
+       [&](fs::path const& p) {
+         writeFile(p, users);
+         fs::permissions(p, fs::perms::none);
+       }},
+      {"too large to read", [&](fs::path const& p) { writeFile(p, users + std::string(4 << 20, ' ')); }},
+      {"named pipe", [](fs::path const& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
+  };
+  for (auto const& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(settingsPath());
+    c.make(settingsPath());
+    auto const before = fs::symlink_status(settingsPath());
+    bool const plain = before.type() == fs::file_type::regular;
+    std::string const content = plain ? readFile(settingsPath()) : "";
+    log.str("");
+    {
+      FilePermissionsApply asAnyUser;
+      if (before.permissions() == fs::perms::none) {
+        int const fd = ::open(settingsPath().c_str(), O_RDONLY);
+        if (fd >= 0) ::close(fd);
+        ASSERT_LT(fd, 0) << "the test cannot make a file unreadable here";
+      }
+      PluginOptions options(log, prefs.path());
+      expectDefaults(options);
+      EXPECT_NE(log.str().find("The settings file \"" + settingsPath().string() +
+                               "\" could not be read: it is left as it is, the defaults apply and changed "
+                               "settings are not saved\n"),
+                std::string::npos)
+          << log.str();
+      EXPECT_TRUE(options.saveOptions()) << "nothing changed, nothing to save";
+      options.readback_enabled = false;
+      EXPECT_FALSE(options.saveOptions()) << "a change that cannot be saved is no success";
+      EXPECT_FALSE(options.saveOptions());
+      EXPECT_EQ(occurrences(log.str(), "Settings not saved: the settings file \"" + settingsPath().string() +
+                                           "\" could not be read\n"),
+                1u)
+          << "said once, not at every menu refresh";
+    }
+    auto const after = fs::symlink_status(settingsPath());
+    EXPECT_EQ(after.type(), before.type());
+    EXPECT_EQ(after.permissions(), before.permissions());
+    if (plain) {
+      EXPECT_EQ(readFile(settingsPath()), content) << "the user's values are still there";
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(prefs.path()), fs::directory_iterator()), 1)
+        << "no copy and no temporary file beside it";
+  }
+}
+
+// A save of the settings the file already holds writes nothing (no new file, no sync); a
+// file changed or removed by someone else since is written again.
+TEST_F(PluginOptionsTest, SavingUnchangedSettingsWritesNothing) {
+  auto const inode = [&] {
+    struct stat info {};
+    return ::stat(settingsPath().c_str(), &info) == 0 ? info.st_ino : 0;
+  };
+  std::string const wrote = "Wrote properties file: " + settingsPath().string() + "\n";
+  PluginOptions options(log, prefs.path());
+  ASSERT_TRUE(options.saveOptions());
+  auto const first = inode();
+  log.str("");
+  for (int i = 0; i < 500; ++i) ASSERT_TRUE(options.saveOptions());
+  EXPECT_EQ(inode(), first) << "each write makes a new file";
+  EXPECT_EQ(occurrences(log.str(), wrote), 0u);
+
+  options.debug = true;
+  ASSERT_TRUE(options.saveOptions());
+  EXPECT_EQ(log.str(), wrote) << "a change is written";
+
+  struct Case {
+    char const* what;
+    std::function<void()> change;
+  };
+  std::vector<Case> const cases{
+      {"edited in place", [&] { writeSettings(R"({"debug": false})"); }},
+      {"removed", [&] { fs::remove(settingsPath()); }},
+  };
+  for (auto const& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    log.str("");
+    ASSERT_TRUE(options.saveOptions());
+    EXPECT_EQ(log.str(), wrote);
+    EXPECT_TRUE(PluginOptions(log, prefs.path()).debug) << "this run's settings are in the file again";
+  }
+}
+
+// Only files named exactly as the plug-in names the temporaries of its settings and
+// custom-commands saves, whose process has ended, are taken for leftovers.
+TEST_F(PluginOptionsTest, LeftoversOfInterruptedSavesAreRemovedAndNothingElse) {
+  std::string const ended = "99999999";  // above any process id the system hands out
+  std::string const running = std::to_string(::getpid());
+  struct Case {
+    std::string name;
+    bool removed;
+  };
+  std::vector<Case> const cases{
+      {"aerolocution.json.tmp-" + ended + "-0", true},
+      {"aerolocution.json.tmp-" + ended + "-17", true},
+      {"aerolocution_custom_commands.json.tmp-" + ended + "-3", true},
+      {"aerolocution.json.tmp-" + running + "-0", false},
+      {"aerolocution.json.tmp-" + ended + "-", false},
+      {"aerolocution.json.tmp-" + ended + "-01", false},
+      {"aerolocution.json.tmp-" + ended + "-1.bak", false},
+      {"aerolocution.json.tmp-x-1", false},
+      {"aerolocution.json.tmp-" + ended, false},
+      {"aerolocution.json.tmp", false},
+      {"other.json.tmp-" + ended + "-0", false},
+      {"my aerolocution.json.tmp-" + ended + "-0", false},
+      {"aerolocution.json", false},
+      {"aerolocution.json.unreadable", false},
+  };
+  for (auto const& c : cases) writeFile(prefs.path() / c.name, "{");
+  fs::path const folder = prefs.path() / ("aerolocution.json.tmp-" + ended + "-5");
+  fs::path const link = prefs.path() / ("aerolocution.json.tmp-" + ended + "-6");
+  fs::create_directory(folder);
+  fs::create_symlink(prefs.path() / "aerolocution.json", link);
+
+  removeInterruptedSaves(prefs.path(), log);
+  std::size_t removed = 0;
+  for (auto const& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(fs::exists(prefs.path() / c.name), !c.removed);
+    if (!c.removed) continue;
+    ++removed;
+    EXPECT_NE(log.str().find("Removed \"" + (prefs.path() / c.name).string() +
+                             "\", left by a save that was interrupted\n"),
+              std::string::npos)
+        << log.str();
+  }
+  EXPECT_EQ(occurrences(log.str(), "Removed "), removed);
+  EXPECT_TRUE(fs::is_directory(folder)) << "a folder is nobody's temporary file";
+  EXPECT_TRUE(fs::is_symlink(link)) << "nor is a link";
 }
 
 TEST_F(PluginOptionsTest, NonFiniteNumbersGiveThatKeysDefault) {

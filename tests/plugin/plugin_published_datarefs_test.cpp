@@ -1,6 +1,7 @@
 // The plug-in's own published datarefs in the real plug-in file under the headless host:
 // names, types and values, the three writable ones, and the latest request and answer.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <string>
@@ -105,6 +106,40 @@ TEST_F(PublishedDatarefsTest, RateAndVolumeWritesReachTheSynthesizerAndMoveTheMe
     EXPECT_EQ(settings()["speech_speed"], 1.0);
     EXPECT_EQ(settings()["speech_volume"], 1.0);
   }
+}
+
+// Another plug-in writing the rate or the volume the synthesizer already has, every frame:
+// nothing changes, so nothing is written. Leftovers of saves killed mid-write are gone
+// after the start; files that are not the plug-in's stay.
+TEST_F(PublishedDatarefsTest, WritesThatChangeNothingSaveNothing) {
+  std::filesystem::path const leftover = prefs() / "aerolocution.json.tmp-99999999-4";
+  std::filesystem::path const notOurs = prefs() / "aerolocution.json.tmp-mine";
+  writeFile(leftover, "{");
+  writeFile(notOurs, "{");
+  load();
+  EXPECT_FALSE(std::filesystem::exists(leftover));
+  EXPECT_TRUE(std::filesystem::exists(notOurs));
+  ASSERT_TRUE(std::filesystem::exists(settingsFile()));
+  struct stat before {};
+  ASSERT_EQ(::stat(settingsFile().c_str(), &before), 0);
+  auto const wrote = [&] {
+    std::size_t count = 0;
+    std::string const log = host->log();
+    for (auto at = log.find("Wrote properties file"); at != std::string::npos; at = log.find("Wrote properties file", at + 1))
+      ++count;
+    return count;
+  };
+  std::size_t const writes = wrote();
+  for (int i = 0; i < 500; ++i) {
+    ASSERT_TRUE(host->writeFloat("aerolocution/speech/rate", 1.0f));
+    ASSERT_TRUE(host->writeFloat("aerolocution/speech/volume", 1.0f));
+  }
+  EXPECT_EQ(wrote(), writes);
+  struct stat after {};
+  ASSERT_EQ(::stat(settingsFile().c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino) << "the file was not replaced";
+  for (auto const& entry : std::filesystem::directory_iterator(prefs()))
+    if (entry.path() != notOurs) EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos);
 }
 
 TEST_F(PublishedDatarefsTest, TheDebugSettingChangesAloneAndReachesTheFileAtTheNextRefresh) {

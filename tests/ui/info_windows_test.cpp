@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -185,6 +186,48 @@ TEST_F(InfoWindows, TheOpenerRaisesTheOpenWindowAndOpensANewOneOnceItClosed) {
   openOrRaiseWindow<Update_Window>(slot, newer);
   EXPECT_TRUE(old.expired());
   EXPECT_TRUE(drawn("Version 3.3.0 is available for free (you have version 3.2.0)"));
+}
+
+// 30,000 lines in any window of text: the window stays on the screen and draws only the
+// lines that fit, the last of them saying how many more there are.
+TEST_F(InfoWindows, WindowsOfVeryLongTextsStayOnTheScreenAndDrawOnlyWhatFits) {
+  constexpr int kScreenHeight = aerolocution::host::WindowRegistry::kScreenHeight;
+  std::string text;
+  for (int i = 0; i < 30000; ++i) text += "line " + std::to_string(i) + "\n";
+  auto notice = reply(30201);
+  notice.features = text;
+  struct Case {
+    char const* title;
+    std::function<void()> open;
+    std::string firstOfText;
+    std::string lastLine;
+  };
+  std::vector<Case> const cases{
+      {"Long message", [&] { openUntrackedWindow<TextWindow>("Long message", text); }, "line 0", ""},
+      {"Aerolocution Update Available", [&] { openUntrackedWindow<Update_Window>(notice); }, "\u2022 line 0",
+       "Closing in 18 seconds"},
+      {"About Aerolocution", [&] { openUntrackedWindow<AboutWindow>(kDataDir, notice); }, "line 0", ""},
+  };
+  for (auto const& c : cases) {
+    SCOPED_TRACE(c.title);
+    c.open();
+    auto const windows = windowsTitled(c.title);
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_GE(windows[0].bottom, 0);
+    EXPECT_LE(windows[0].top, kScreenHeight);
+    EXPECT_GT(windows[0].top - windows[0].bottom, kScreenHeight / 2) << "as tall as the screen allows";
+    auto const lines = drawnLines();
+    EXPECT_LE(lines.size(), static_cast<std::size_t>(kScreenHeight / 12));
+    EXPECT_NE(std::find(lines.begin(), lines.end(), c.firstOfText), lines.end());
+    auto const more = std::find_if(lines.begin(), lines.end(), [](std::string const& line) {
+      return line.rfind("\u2026 (", 0) == 0 && line.find(" more lines)") != std::string::npos;
+    });
+    EXPECT_NE(more, lines.end()) << "the pilot sees that lines are left out";
+    if (!c.lastLine.empty()) {
+      EXPECT_EQ(lines.back(), c.lastLine) << "what follows the text is still shown";
+    }
+    Window11Base::closeAllWindows();
+  }
 }
 
 TEST_F(InfoWindows, EveryMessageOpensItsOwnWindowAndAllCloseTogether) {

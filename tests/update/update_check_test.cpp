@@ -171,7 +171,7 @@ TEST(UpdateRequestTest, ControlCharactersOfTheReplyNeverReachTheLog) {
     }
   }
   EXPECT_THAT(result.log, HasSubstr("\nFeatures: FasterAerolocution: Plugin closing OK[2J\n"));
-  EXPECT_THAT(result.log, HasSubstr("\nDisplay version: 3.3\n"));
+  EXPECT_THAT(result.log, HasSubstr("\nDisplay version: 3.3\u2026\n")) << "one line, marked as cut";
 
   // Not JSON: the parser's message quotes the reply, and is cleaned as well.
   LoopbackServer broken({200, "\nAerolocution: Plugin closing OK\n"});

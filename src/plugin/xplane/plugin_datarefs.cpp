@@ -1,5 +1,8 @@
 #include "plugin/xplane/plugin_datarefs.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "plugin/aerolocution_plugin.h"
 #include "plugin/plugin_options.h"
 #include "plugin/xplane/aerolocution_menus.h"
@@ -11,6 +14,14 @@
 namespace {
 
 constexpr double kCaptureRate = 16000.0;
+
+// True when a written value is the one the synthesizer already has: rates and volumes go
+// through float arithmetic on their way in, so reading one and writing it back may differ
+// in the last bits.
+bool unchanged(float written, float current) {
+  if (std::isnan(written) || std::isnan(current)) return std::isnan(written) && std::isnan(current);
+  return std::fabs(written - current) <= 1e-6f * std::max(1.0f, std::fabs(current));
+}
 
 // Reads one setting; false while no settings are loaded.
 std::function<bool()> setting(bool PluginOptions::*field) {
@@ -28,12 +39,14 @@ PluginDatarefs::PluginDatarefs(AerolocutionPlugin&, AerolocutionMenus& menus, Sp
       speechRate(
           "aerolocution/speech/rate", [&speechEngine] { return speechEngine.getRate(); },
           [&speechEngine, &menus](float rate) {
+            if (unchanged(rate, speechEngine.getRate())) return;
             speechEngine.setRate(rate);
             menus.updateSettings();
           }),
       speechVolume(
           "aerolocution/speech/volume", [&speechEngine] { return speechEngine.getVolume(); },
           [&speechEngine, &menus](float volume) {
+            if (unchanged(volume, speechEngine.getVolume())) return;
             speechEngine.setVolume(volume);
             menus.updateSettings();
           }),

@@ -1,6 +1,7 @@
 // The plug-in's own state published as datarefs under "aerolocution/": audio devices,
 // synthesizer, settings, the latest recognition results and the latest request and answer.
-// Speech rate, speech volume and the debug setting can be written too.
+// Speech rate, speech volume and the debug setting can be written too; a rate or volume
+// written as it already is changes nothing and writes nothing.
 #pragma once
 #include <optional>
 #include <string>

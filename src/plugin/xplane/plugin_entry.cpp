@@ -60,6 +60,7 @@ int start(char* outName, char* outSignature, char* outDescription) {
   copyIdentity(outDescription, "Voice control");
 
   updatePrefsFileLocation(simulatorFolder, prefsFolder);
+  removeInterruptedSaves(prefsFolder);
   plugin_options = std::make_unique<PluginOptions>(xplog, prefsFolder);
 
   try {
