@@ -7,6 +7,7 @@
 #include <iostream>
 #include <optional>
 #include <set>
+#include <unordered_set>
 #include <utility>
 
 #include "aircraft/line_reader.h"
@@ -60,6 +61,33 @@ std::filesystem::path resolved(const std::filesystem::path& path) {
   return error ? std::filesystem::path() : result;
 }
 
+// The first `maxTextLength` bytes of a fact, not cutting a UTF-8 character in two.
+std::string keptText(std::string_view value, std::string_view label) {
+  if (value.size() <= AircraftFile::maxTextLength) return std::string(value);
+  std::size_t end = AircraftFile::maxTextLength;
+  while (end > 0 && (static_cast<unsigned char>(value[end]) & 0xC0) == 0x80) --end;
+  std::cerr << "The aircraft's " << label << " is cut to its first " << end << " bytes" << std::endl;
+  return std::string(value.substr(0, end));
+}
+
+// Keys whose values the reader uses; the property map holds only these, so a file of a million
+// lines costs its reading and not a map of a million entries.
+bool isWanted(std::string_view key) {
+  static constexpr std::array<std::string_view, 9> facts{
+      "acf/_name", "acf/_author", "acf/_descrip", "acf/_rev_thrust_EQ", "acf/_has_APU_switch",
+      "acf/_spoi1_with_flit_sbrk", "acf/_spoi2_with_flit_sbrk", "acf/_spoi1_with_grnd_sbrk",
+      "acf/_spoi2_with_grnd_sbrk"};
+  constexpr std::string_view objectPrefix = "_obja/";
+  constexpr std::string_view objectSuffix = "/_v10_att_file_stl";
+  if (!key.starts_with(objectPrefix)) return std::find(facts.begin(), facts.end(), key) != facts.end();
+  if (key == "_obja/count") return true;
+  if (!key.ends_with(objectSuffix) || key.size() < objectPrefix.size() + objectSuffix.size()) return false;
+  const auto digits = key.substr(objectPrefix.size(), key.size() - objectPrefix.size() - objectSuffix.size());
+  std::size_t index = 0;
+  auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+  return error == std::errc{} && end == digits.data() + digits.size() && index < AircraftFile::maxObjectEntries;
+}
+
 bool isInside(const std::filesystem::path& path, const std::filesystem::path& folder) {
   auto [inFolder, inPath] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
   return inFolder == folder.end() && inPath != path.end();
@@ -70,8 +98,7 @@ bool isInside(const std::filesystem::path& path, const std::filesystem::path& fo
 bool AircraftFile::parse(const std::filesystem::path& path) {
   acfPath = path;
 
-  // Lines are not cut: a file within the size limit is read whole.
-  LineReader reader(path, maxFileSize, maxFileSize);
+  LineReader reader(path, maxFileSize, maxLineLength);
   if (reader.status() != LineReader::Status::ok) {
     LineReader::reportFailure(std::cerr, path, reader.status());
     return false;
@@ -91,7 +118,7 @@ bool AircraftFile::parse(const std::filesystem::path& path) {
       std::cerr << rest << std::endl;
       return false;
     }
-    lines.emplace_back(rest.substr(0, keyEnd), rest.substr(keyEnd + 1));
+    if (isWanted(rest.substr(0, keyEnd))) lines.emplace_back(rest.substr(0, keyEnd), rest.substr(keyEnd + 1));
   }
   if (reader.status() != LineReader::Status::ok) {
     LineReader::reportFailure(std::cerr, path, reader.status());
@@ -115,11 +142,11 @@ bool AircraftFile::parse(const std::filesystem::path& path) {
 
 bool AircraftFile::extractInfoFromProperties(const Properties& properties, const std::filesystem::path& path) {
   auto nameValue = lookUp(properties, "acf/_name", "name");
-  name = nameValue ? std::string(*nameValue) : path.stem().string();
+  name = nameValue ? keptText(*nameValue, "name") : keptText(path.stem().string(), "name");
   auto authorValue = lookUp(properties, "acf/_author", "author");
-  author = authorValue ? std::string(*authorValue) : "unknown";
+  author = authorValue ? keptText(*authorValue, "author") : "unknown";
   auto descriptionValue = lookUp(properties, "acf/_descrip", "description");
-  description = descriptionValue ? std::string(*descriptionValue) : "unknown";
+  description = descriptionValue ? keptText(*descriptionValue, "description") : "unknown";
 
   auto flag = [&](std::string_view key, std::string_view label) {
     auto value = lookUp(properties, key, label);
@@ -150,13 +177,22 @@ bool AircraftFile::extractObjsFromProperties(const Properties& properties) {
   auto count = readInt(countEntry->second);
   if (!count) return false;
 
+  std::int32_t considered = *count;
+  if (considered > 0 && static_cast<std::size_t>(considered) > maxObjectEntries) {
+    std::cerr << "The aircraft lists " << considered << " attached objects; only the first " << maxObjectEntries
+              << " are looked at" << std::endl;
+    considered = static_cast<std::int32_t>(maxObjectEntries);
+  }
+
   const auto objectsFolder = acfPath.parent_path() / "objects";
   // Symbolic links are followed before the check, so neither a link nor ".." can lead out.
   const auto aircraftFolder = resolved(acfPath.parent_path());
   std::set<std::filesystem::path> seen{resolved(cockpitObjectPath())};
-  for (std::int32_t index = 0; index < *count; ++index) {
+  std::unordered_set<std::string_view> written;
+  for (std::int32_t index = 0; index < considered; ++index) {
     auto entry = properties.find("_obja/" + std::to_string(index) + "/_v10_att_file_stl");
     if (entry == properties.end()) return false;
+    if (!written.insert(entry->second).second) continue;  // decided when first written so
 
     const std::filesystem::path relative(entry->second);
     auto objectPath = objectsFolder / relative;

@@ -1,7 +1,6 @@
 #include "aircraft/aircraft_profile.h"
 
 #include <nlohmann/json.hpp>
-#include <re2/re2.h>
 
 #include <exception>
 #include <fstream>
@@ -30,28 +29,11 @@ std::optional<std::string> readBytes(const std::filesystem::path& path, std::uin
   return bytes;
 }
 
-// RE2 runs in linear time with bounded stack, so a stranger's filter or a long aircraft
-// name can neither freeze nor crash the check. Latin-1 keeps matching byte for byte.
-RE2::Options filterOptions() {
-  RE2::Options options;
-  options.set_encoding(RE2::Options::EncodingLatin1);
-  options.set_log_errors(false);
-  return options;
-}
+struct TooManyValues {};
 
-// The substring test comes first, so a filter with regular-expression characters still
-// matches its literal text.
-bool filterAccepts(const std::string& filter, const RE2& expression, const std::string& text) {
-  return filter.empty() || text.find(filter) != std::string::npos ||
-         RE2::PartialMatch(text, expression);
-}
-
-bool filterCompiles(const char* which, const std::string& filter, const RE2& expression,
-                    std::string& problem) {
-  if (expression.ok()) return true;
-  problem = std::string("its ") + which + " filter " + quoted(filter) +
-            " is not a valid regular expression (" + expression.error() + ")";
-  return false;
+std::string filterProblem(const char* which, const std::string& filter, const std::string& reason) {
+  return std::string("its ") + which + " filter " + quoted(filter) +
+         " is not a valid regular expression (" + reason + ")";
 }
 
 }  // namespace
@@ -103,10 +85,24 @@ bool AircraftProfile::loadFile(const std::filesystem::path& path, std::string& e
 
   auto document = std::make_shared<nlohmann::json>();
   std::string parseMessage;
+  // Values are counted while they are parsed: a file of millions is refused before they are
+  // all built.
+  std::size_t values = 0;
+  const nlohmann::json::parser_callback_t countValues = [&values](int, nlohmann::json::parse_event_t event,
+                                                                  nlohmann::json&) {
+    using Event = nlohmann::json::parse_event_t;
+    const bool isValue = event == Event::value || event == Event::object_start || event == Event::array_start;
+    if (isValue && ++values > kMaxProfileValues) throw TooManyValues{};
+    return true;
+  };
   try {
-    *document = nlohmann::json::parse(*bytes);
+    *document = nlohmann::json::parse(*bytes, countValues);
   } catch (const nlohmann::json::exception& e) {
     parseMessage = e.what();
+  } catch (const TooManyValues&) {
+    error = tooManyValuesReport();
+    log << error;
+    return false;
   }
   if (document->is_null()) {
     error = parseMessage + "\n\n";
@@ -131,6 +127,9 @@ bool AircraftProfile::loadFile(const std::filesystem::path& path, std::string& e
     log << error;
     return false;
   }
+  // Compiled here once; the aircraft checks only match.
+  nameMatcher.set(name_filter);
+  authorMatcher.set(author_filter);
   log << "Finished load of profile at " << path.native() << "\n";
   return true;
 }
@@ -154,17 +153,17 @@ bool AircraftProfile::matches(const std::string& aircraftName, const std::string
 bool AircraftProfile::filtersAccept(const std::string& aircraftName,
                                     const std::string& aircraftAuthor,
                                     std::string& errors) const {
-  // Both filters are compiled before either is tested.
+  // Filters set since the load are compiled here, once. Both are compiled before either is
+  // tested.
+  nameMatcher.set(name_filter);
+  authorMatcher.set(author_filter);
   std::string problem;
-  {
-    const RE2 nameExpression(name_filter, filterOptions());
-    const RE2 authorExpression(author_filter, filterOptions());
-    if (filterCompiles("name", name_filter, nameExpression, problem) &&
-        filterCompiles("author", author_filter, authorExpression, problem)) {
-      const bool nameMatches = filterAccepts(name_filter, nameExpression, aircraftName);
-      const bool authorMatches = filterAccepts(author_filter, authorExpression, aircraftAuthor);
-      return nameMatches && authorMatches;
-    }
+  if (!nameMatcher.valid()) {
+    problem = filterProblem("name", name_filter, nameMatcher.error());
+  } else if (!authorMatcher.valid()) {
+    problem = filterProblem("author", author_filter, authorMatcher.error());
+  } else {
+    return nameMatcher.accepts(aircraftName) && authorMatcher.accepts(aircraftAuthor);
   }
   const std::string message = "Profile " + quoted(name) + " does not match: " + problem + "\n";
   log << message;

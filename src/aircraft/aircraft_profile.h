@@ -14,6 +14,7 @@
 #include "aircraft/engine_profile.h"
 #include "aircraft/flaps_profile.h"
 #include "aircraft/on_off_profile.h"
+#include "aircraft/profile_filter.h"
 #include "aircraft/scalar_control_profile.h"
 
 class AircraftProfile {
@@ -134,6 +135,9 @@ class AircraftProfile {
   std::ostream& log;
   std::shared_ptr<const nlohmann::json> config;  // null when the profile has none
   EngineProfile default_engine;  // used when the config has no "engine"
+  // The compiled filters; a check recompiles one only when its text was changed since.
+  mutable ProfileFilter nameMatcher;
+  mutable ProfileFilter authorMatcher;
 
   const nlohmann::json* configMember(const std::string& key) const;
   bool loadFile(const std::filesystem::path& path, std::string& error);

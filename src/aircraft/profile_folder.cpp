@@ -32,11 +32,19 @@ std::vector<std::unique_ptr<AircraftProfile>> loadAircraftProfiles(
   std::error_code error;
   if (!std::filesystem::is_directory(folder, error)) return profiles;
   std::filesystem::directory_iterator entries(folder, error);
+  std::size_t files = 0;
   for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
     const auto& path = entries->path();
     std::error_code statusError;
     if (path.extension() != ".json" || !entries->is_regular_file(statusError)) continue;
-
+    if (files == kMaxProfileFiles) {
+      const std::string refusal = "The folder " + quotedPath(folder) + " holds more than " +
+                                  std::to_string(kMaxProfileFiles) + " profiles; the rest are not read\n";
+      log << refusal;
+      errors += refusal;
+      break;
+    }
+    ++files;
     loadOneProfile(path, log, errors, profiles);
   }
   if (error) log << "Couldn't list all aircraft profiles in " << quotedPath(folder) << ": " << error.message() << "\n";

@@ -3,6 +3,9 @@
 // "step" and "value_step" are held to 1 and above (and to the int range): a knob whose click
 // counts as 0 or less could never bring its value to the target. Flap tables hold at most
 // FlapsProfile::kMaxSettings entries, and an engine "timeout" is seconds from 0 to an hour.
+// Every text and list is bounded far above what a real profile holds (names 1024 characters,
+// filters 4096, 64 commands per list, 16 adjustments per knob), so that no aircraft check
+// works through megabytes of a stranger's file.
 const char* const aircraft_profile_schema = R"schema({
   "$schema": "http://json-schema.org/draft-06/schema#",
   "description": "schema for an Aerolocution v3.1.x aircraft profile",
@@ -19,23 +22,28 @@ const char* const aircraft_profile_schema = R"schema({
   "properties": {
     "$schema": {
       "title": "JSON schema",
-      "type": "string"
+      "type": "string",
+      "maxLength": 1024
     },
     "name": {
       "title": "Name of the profile",
-      "type": "string"
+      "type": "string",
+      "maxLength": 1024
     },
     "author": {
       "title": "Name of the profile author",
-      "type": "string"
+      "type": "string",
+      "maxLength": 1024
     },
     "name_filter": {
       "title": "Regex filter for the aircraft name",
-      "type": "string"
+      "type": "string",
+      "maxLength": 4096
     },
     "author_filter": {
       "title": "Regex filter for the aircraft author name",
-      "type": "string"
+      "type": "string",
+      "maxLength": 4096
     },
     "config": {
       "type": "object",
@@ -278,14 +286,17 @@ const char* const aircraft_profile_schema = R"schema({
   "definitions": {
     "dataref": {
       "type": "string",
-      "minLength": 1
+      "minLength": 1,
+      "maxLength": 1024
     },
     "command": {
       "type": "string",
-      "minLength": 1
+      "minLength": 1,
+      "maxLength": 1024
     },
     "command_array": {
       "type": "array",
+      "maxItems": 64,
       "items": {
         "$ref": "#/definitions/command"
       }
@@ -370,6 +381,7 @@ const char* const aircraft_profile_schema = R"schema({
         "adjustments": {
           "title": "One or more sets of up/down adjustments",
           "type": "array",
+          "maxItems": 16,
           "items": {
             "type": "object",
             "required": [

@@ -145,6 +145,28 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(f.objectFiles,
                                  std::vector<fs::path>{f.acfPath.parent_path() / "objects" / "first.obj"});
                      }},
+        PropertyCase{"long texts are cut", "P acf/_name " + std::string(AircraftFile::maxTextLength + 10, 'n') +
+                         "\nP acf/_author " + std::string(AircraftFile::maxTextLength, 'a') + "\n",
+                     true,
+                     "The aircraft's name is cut to its first " + std::to_string(AircraftFile::maxTextLength) +
+                         " bytes\n",
+                     [](const AircraftFile& f) {
+                       EXPECT_EQ(f.name, std::string(AircraftFile::maxTextLength, 'n'));
+                       EXPECT_EQ(f.author, std::string(AircraftFile::maxTextLength, 'a'));
+                     }},
+        PropertyCase{"a line longer than the line limit", "P acf/_descrip " + std::string(200000, 'd') + "\n", true,
+                     "The aircraft's description is cut to its first " + std::to_string(AircraftFile::maxTextLength) +
+                         " bytes\n",
+                     [](const AircraftFile& f) {
+                       EXPECT_EQ(f.description, std::string(AircraftFile::maxTextLength, 'd'));
+                     }},
+        PropertyCase{"a cut never splits a character",
+                     "P acf/_descrip " + std::string(AircraftFile::maxTextLength - 1, 'd') + "\xC3\xA9\n", true,
+                     "The aircraft's description is cut to its first " +
+                         std::to_string(AircraftFile::maxTextLength - 1) + " bytes\n",
+                     [](const AircraftFile& f) {
+                       EXPECT_EQ(f.description, std::string(AircraftFile::maxTextLength - 1, 'd'));
+                     }},
         PropertyCase{"unreadable count", "P _obja/count many\n", false,
                      "ACF file has invalid format in properties tree\n",
                      [](const AircraftFile& f) { EXPECT_TRUE(f.objectFiles.empty()); }}),
@@ -280,6 +302,41 @@ TEST(AircraftFile, ListsAtMostTheObjectLimit) {
   EXPECT_EQ(result.file.objectFiles.back(), folder / "objects" / ("o" + std::to_string(AircraftFile::maxObjectFiles - 1) + ".obj"));
   EXPECT_EQ(result.messages, "The aircraft lists more than " + std::to_string(AircraftFile::maxObjectFiles) +
                                  " attached objects; the rest are not read\n");
+}
+
+// Entries are decided by what is written: a refused path listed a thousand times is looked at
+// and reported once, and an accepted one listed again is not looked at again.
+TEST(AircraftFile, DecidesEachWrittenPathOnce) {
+  TempDir dir;
+  const auto folder = dir / "plane";
+  writeFile(folder / "objects" / "good.obj", "");
+  std::string properties = "P _obja/count 2000\n";
+  for (int i = 0; i < 2000; ++i)
+    properties += "P _obja/" + std::to_string(i) + "/_v10_att_file_stl " + (i % 2 ? "../../x" : "good.obj") + "\n";
+  writeFile(folder / "Plane.acf", properties + kCompleteProperties);
+  auto result = parseCapturingMessages(folder / "Plane.acf");
+  EXPECT_TRUE(result.ok);
+  EXPECT_EQ(result.messages, "Refused attached object \"../../x\": its path leaves the aircraft folder\n");
+  EXPECT_EQ(result.file.objectFiles,
+            (std::vector<fs::path>{folder / "Plane_cockpit.obj", folder / "objects" / "good.obj"}));
+}
+
+// Entries past the limit are not looked at, not even to see whether they are there.
+TEST(AircraftFile, LooksAtMostAtTheEntryLimit) {
+  TempDir dir;
+  const auto folder = dir / "plane";
+  const auto limit = AircraftFile::maxObjectEntries;
+  std::string properties = "P _obja/count " + std::to_string(limit + 5) + "\n";
+  for (std::size_t i = 0; i < limit; ++i)
+    properties += "P _obja/" + std::to_string(i) + "/_v10_att_file_stl same.obj\n";
+  properties += "P _obja/" + std::to_string(limit) + "/_v10_att_file_stl past.obj\n";
+  writeFile(folder / "Plane.acf", properties + kCompleteProperties);
+  auto result = parseCapturingMessages(folder / "Plane.acf");
+  EXPECT_TRUE(result.ok);
+  EXPECT_EQ(result.messages, "The aircraft lists " + std::to_string(limit + 5) + " attached objects; only the first " +
+                                 std::to_string(limit) + " are looked at\n");
+  EXPECT_EQ(result.file.objectFiles,
+            (std::vector<fs::path>{folder / "Plane_cockpit.obj", folder / "objects" / "same.obj"}));
 }
 
 TEST(AircraftFile, NeverWaitsOnAPipeOrReadsADeviceOrAHugeFile) {

@@ -1,5 +1,6 @@
 // Reading on/off, action, scalar and flaps bindings from profile JSON.
 #include <climits>
+#include <random>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -70,11 +71,52 @@ TEST(StringReplaceAll, ResumesOneCharacterAfterEachReplacement) {
       {"no wildcard", "%", "L", "no wildcard"},
       {"", "#", "1", ""},
       {"abc", "", "x", "abc"},
+      {"%%%", "%", "", "%"},
+      {"%%%%", "%", "", "%%"},
+      {"%x%", "%", "", "x"},
+      {"x%%y%", "%", "", "x%y"},
+      {"%%", "%", "10", "1010"},
+      {"$", "$", "7", "7"},
   };
   for (auto c : cases) {
     string_replace_all(c.text, c.from, c.to);
     EXPECT_EQ(c.text, c.expected) << c.from << " -> " << c.to;
   }
+}
+
+// The replacement in place that the one-pass version must agree with.
+void replaceInPlace(std::string& text, const std::string& from, const std::string& to) {
+  auto position = text.find(from);
+  while (position != std::string::npos) {
+    text.replace(position, from.size(), to);
+    position = text.find(from, position + 1);
+  }
+}
+
+TEST(StringReplaceAll, AgreesWithReplacingInPlace) {
+  std::mt19937 random(7);
+  const std::string alphabet = "%$#a";
+  for (int round = 0; round < 2000; ++round) {
+    std::string text(random() % 12, ' ');
+    for (auto& c : text) c = alphabet[random() % alphabet.size()];
+    const std::string from(1, alphabet[random() % 3]);
+    for (const std::string to : {"", "L", "10"}) {
+      std::string expected = text;
+      replaceInPlace(expected, from, to);
+      std::string actual = text;
+      string_replace_all(actual, from, to);
+      ASSERT_EQ(actual, expected) << "'" << text << "' " << from << " -> '" << to << "'";
+    }
+  }
+}
+
+// A name made only of wildcards, as long as a profile file may be: every second one stays.
+TEST(StringReplaceAll, LongRunsOfWildcards) {
+  std::string text(400000, '%');
+  string_replace_all(text, "%", "");
+  EXPECT_EQ(text, std::string(200000, '%'));
+  string_replace_all(text, "%", "L");
+  EXPECT_EQ(text, std::string(200000, 'L'));
 }
 
 TEST(OnOffProfile, ReadsStatusAndActionLists) {

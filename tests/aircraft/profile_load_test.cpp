@@ -3,12 +3,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "../support/temporary_folder.h"
 #include "aircraft/aircraft_profile.h"
 #include "aircraft/flaps_profile.h"
 #include "aircraft/profile_folder.h"
@@ -97,6 +99,62 @@ TEST(ProfileLoad, InvalidFilesFailWithTheValidationReport) {
   }
 }
 
+// A small file can hold a thousand mistakes: the report keeps the first twenty and counts the
+// rest, so neither the log nor the profile error window fills with thousands of lines.
+TEST(ProfileLoad, ReportKeepsTheFirstErrorsAndCountsTheRest) {
+  TemporaryFolder folder;
+  std::string numbers = "1";
+  for (int i = 1; i < 1000; ++i) numbers += ",1";
+  const auto path = folder.file("mistyped.json", R"({"$schema": "", "name": "n", "author": "a",
+      "name_filter": "", "author_filter": "", "config": {"sync_heading": {"commands": [)" + numbers + "]}}}");
+  ASSERT_LT(std::filesystem::file_size(path), 3000u);
+  std::ostringstream log;
+  AircraftProfile profile(log);
+  std::string error;
+  EXPECT_FALSE(profile.load(path, error));
+
+  EXPECT_THAT(error, StartsWith("Profile validation failed\n In <root>:\n In [config]:\n"));
+  std::size_t reported = 0;
+  for (auto at = error.find(" Error: "); at != std::string::npos; at = error.find(" Error: ", at + 1)) ++reported;
+  EXPECT_EQ(reported, 20u);
+  std::smatch more;
+  ASSERT_TRUE(std::regex_search(error, more, std::regex(":\n And ([0-9]+) more errors\n$"))) << error;
+  EXPECT_GE(std::stoul(more[1]) + reported, 1000u);  // at least one error per mistyped entry
+  EXPECT_LT(std::count(error.begin(), error.end(), '\n'), 300);
+  EXPECT_THAT(log.str(), HasSubstr(error));
+}
+
+// A file of more values than any profile holds is refused while it is parsed, before its
+// header is read.
+TEST(ProfileLoad, RefusesAFileOfMoreValuesThanAnyProfileHolds) {
+  TemporaryFolder folder;
+  std::string numbers = "1";
+  for (std::size_t i = 1; i < kMaxProfileValues; ++i) numbers += ",1";
+  const auto path = folder.file("many.json", R"({"$schema": "", "name": "n", "author": "a",
+      "name_filter": "", "author_filter": "", "config": {"sync_heading": {"commands": [)" + numbers + "]}}}");
+  std::ostringstream log;
+  AircraftProfile profile(log);
+  std::string error;
+  EXPECT_FALSE(profile.load(path, error));
+  EXPECT_EQ(error, tooManyValuesReport());
+  EXPECT_EQ(error, "Profile validation failed\n Error: the profile holds more than " +
+                       std::to_string(kMaxProfileValues) + " values:\n");
+  EXPECT_THAT(log.str(), testing::EndsWith(error));
+  EXPECT_EQ(profile.name, "Default profile");
+}
+
+// A key of any length is cut in the report.
+TEST(ProfileLoad, ReportCutsLongLines) {
+  auto document = json{{"$schema", ""}, {"name", ""}, {"author", ""}, {"name_filter", ""},
+                       {"author_filter", ""}, {"config", {{std::string(100000, 'k'), 1}}}};
+  const auto report = validateProfile(document);
+  ASSERT_TRUE(report.has_value());
+  EXPECT_THAT(*report, HasSubstr("'" + std::string(10, 'k')));
+  EXPECT_THAT(*report, HasSubstr(std::string(10, 'k') + "...:\n"));
+  std::istringstream lines(*report);
+  for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 220u) << line.substr(0, 40);
+}
+
 TEST(ProfileLoad, HeaderStaysSetWhenValidationFails) {
   std::ostringstream log;
   AircraftProfile profile(log);
@@ -162,6 +220,27 @@ TEST(ProfileFolder, RefusesAnOversizedFileAndLoadsTheOthers) {
                                 " bytes a profile may have\n"));
   EXPECT_THAT(log.str(), HasSubstr("Loaded aircraft profile \"\""));
   std::filesystem::remove_all(folder);
+}
+
+// Thousands of profile files would each cost the start its share; files past the limit are
+// not read, and the pilot is told. Other files do not count.
+TEST(ProfileFolder, ReadsAtMostTheFileLimit) {
+  TemporaryFolder folder;
+  folder.file("readme.txt", "not a profile");
+  std::ifstream minimal(kProfiles / "minimal.json");
+  const std::string text((std::istreambuf_iterator<char>(minimal)), {});
+  for (std::size_t i = 0; i < kMaxProfileFiles + 3; ++i) folder.file("p" + std::to_string(i) + ".json", text);
+
+  std::ostringstream log;
+  std::string errors;
+  auto profiles = loadAircraftProfiles(folder.path(), log, errors);
+  EXPECT_EQ(profiles.size(), kMaxProfileFiles);
+  std::ostringstream quoted;
+  quoted << folder.path();
+  const std::string refusal = "The folder " + quoted.str() + " holds more than " + std::to_string(kMaxProfileFiles) +
+                              " profiles; the rest are not read\n";
+  EXPECT_EQ(errors, refusal);
+  EXPECT_THAT(log.str(), testing::EndsWith(refusal));
 }
 
 TEST(ProfileFolder, MissingFolderGivesNoProfilesWithoutAWord) {
@@ -253,6 +332,21 @@ TEST(ProfileSchema, AcceptsAndRefusesConfigs) {
       {R"({"flaps": {"response": "fraction"}})", false},
       {R"({"flaps": {"response": "Degree"}})", false},
       {R"({"flaps": {"detents": 3}})", false},
+      // Texts and lists far beyond any real profile.
+      {R"({"landing_light": {"status": ")" + string(1024, 's') + R"(", "on": "a", "off": "b"}})", true},
+      {R"({"landing_light": {"status": ")" + string(1025, 's') + R"(", "on": "a", "off": "b"}})", false},
+      {R"({"landing_light": {"status": "s", "on": ")" + string(1025, 'a') + R"(", "off": "b"}})", false},
+      {R"({"engine": {"startup_state": "s", "startup_threshold": 1, "timeout": 2, "startup_commands": [")" +
+           string(1025, '%') + R"("]}})",
+       false},
+      {R"({"sync_heading": {"commands": )" + json(std::vector<std::string>(64, "c")).dump() + "}}", true},
+      {R"({"sync_heading": {"commands": )" + json(std::vector<std::string>(65, "c")).dump() + "}}", false},
+      {R"({"ap_heading": {"value": "v", "adjustments": )" +
+           json(std::vector<json>(16, json::parse(R"({"up": "u", "down": "d"})"))).dump() + "}}",
+       true},
+      {R"({"ap_heading": {"value": "v", "adjustments": )" +
+           json(std::vector<json>(17, json::parse(R"({"up": "u", "down": "d"})"))).dump() + "}}",
+       false},
   };
   for (const auto& c : cases) {
     auto document = profileWithConfig(json::parse(c.config));
@@ -275,6 +369,47 @@ TEST(ProfileSchema, RefusesUnknownOrMistypedTopLevelMembers) {
 
   json notObject = json::array({1, 2});
   EXPECT_TRUE(validateProfile(notObject).has_value());
+}
+
+TEST(ProfileSchema, BoundsTheTopLevelTexts) {
+  struct Case {
+    const char* member;
+    std::size_t length;
+    bool valid;
+  };
+  const Case cases[] = {
+      {"$schema", 1024, true},      {"$schema", 1025, false},     {"name", 1024, true},
+      {"name", 1025, false},        {"author", 1025, false},      {"name_filter", 4096, true},
+      {"name_filter", 4097, false}, {"author_filter", 4096, true}, {"author_filter", 4097, false},
+  };
+  for (const auto& c : cases) {
+    auto document = profileWithConfig(json::object());
+    document[c.member] = std::string(c.length, 'x');
+    EXPECT_EQ(!validateProfile(document).has_value(), c.valid) << c.member << " " << c.length;
+  }
+}
+
+// The largest profile the schema admits validates; a document of more values than that is
+// refused before the validator, which would report every one of its errors, sees it.
+TEST(ProfileSchema, RefusesMoreValuesThanTheLargestProfileHolds) {
+  const json commands = std::vector<std::string>(64, "c");
+  json config = json::object();
+  for (const auto& entry : kOnOffDefaults) config[entry.key] = {{"status", "s"}, {"on", commands}, {"off", commands}};
+  config.erase("carb_heat");
+  config.erase("sim_pause");
+  config["ap_vorloc"] = config["landing_light"];
+  const json adjustment = {{"up", "u"}, {"down", "d"}, {"step", 1}};
+  for (const auto& entry : kScalarDefaults)
+    config[entry.key] = {{"value", "v"}, {"value_step", 1}, {"adjustments", std::vector<json>(16, adjustment)}};
+  for (const auto& entry : kActionDefaults) config[entry.key] = {{"commands", commands}};
+  config["engine"] = {{"startup_state", "s"}, {"startup_threshold", 1}, {"timeout", 2}, {"startup_commands", commands},
+                      {"shutdown_commands", commands}, {"prestart_commands", commands}, {"poststart_commands", commands}};
+  config["flaps"] = {{"settings", std::vector<int>(FlapsProfile::kMaxSettings, 5)}, {"response", "degree"}};
+  auto largest = profileWithConfig(config);
+  EXPECT_EQ(validateProfile(largest), std::nullopt);
+
+  auto tooMany = profileWithConfig({{"sync_heading", {{"commands", std::vector<int>(20000, 1)}}}});
+  EXPECT_EQ(validateProfile(tooMany), tooManyValuesReport());
 }
 
 // Every key the control layer may find in a profile is admitted by the schema, so a profile

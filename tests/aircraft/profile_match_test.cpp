@@ -4,7 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "../support/temporary_folder.h"
 #include "aircraft/aircraft_profile.h"
+#include "aircraft/profile_filter.h"
 
 using testing::HasSubstr;
 
@@ -97,6 +99,40 @@ TEST(ProfileMatch, HostileFiltersAndNamesEndPromptly) {
   EXPECT_TRUE(profile.matches("a", ""));
   EXPECT_FALSE(profile.matches("b", ""));
   EXPECT_EQ(log.str(), "");
+}
+
+// A loaded profile's filters are compiled at the load; aircraft checks only match. A filter
+// changed after the load is compiled once more, at the next check.
+TEST(ProfileMatch, FiltersAreCompiledOncePerText) {
+  TemporaryFolder folder;
+  const auto path = folder.file("p.json", R"({"$schema": "", "name": "n", "author": "a",
+      "name_filter": "^Cessna 1[0-9]2", "author_filter": "Laminar|Vendor", "config": {}})");
+  std::ostringstream log;
+  AircraftProfile profile(log);
+  std::string error;
+  const auto before = ProfileFilter::compilations();
+  ASSERT_TRUE(profile.load(path, error)) << error;
+  EXPECT_EQ(ProfileFilter::compilations() - before, 2u);
+
+  for (int check = 0; check < 3; ++check) {
+    EXPECT_TRUE(profile.matches("Cessna 172 SP", "Laminar Research"));
+    EXPECT_FALSE(profile.matches("Cessna 182", "Someone"));
+  }
+  EXPECT_EQ(ProfileFilter::compilations() - before, 2u);
+
+  profile.name_filter = "^Baron";
+  EXPECT_TRUE(profile.matches("Baron 58", "Vendor"));
+  EXPECT_FALSE(profile.matches("Cessna 172 SP", "Vendor"));
+  EXPECT_EQ(ProfileFilter::compilations() - before, 3u);
+
+  // An invalid filter is reported at every check but compiled once.
+  profile.author_filter = "[Vendor";
+  std::string errors;
+  EXPECT_FALSE(profile.matches("Baron 58", "Vendor", errors));
+  EXPECT_FALSE(profile.matches("Baron 58", "Vendor", errors));
+  EXPECT_EQ(ProfileFilter::compilations() - before, 4u);
+  EXPECT_THAT(errors, testing::MatchesRegex("(Profile \"n\" does not match: its author filter \"\\[Vendor\" is not a "
+                                            "valid regular expression [^\n]*\n){2}"));
 }
 
 // What the engine does not offer (look-around, back references) is an invalid filter.

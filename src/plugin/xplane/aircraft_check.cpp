@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "aircraft/profile_folder.h"
+#include "aircraft/report_excerpt.h"
 #include "aircraft/xplane_aircraft_controls.h"
 #include "sim/logging.h"
 #include "plugin/plugin_options.h"
@@ -26,7 +27,8 @@ float XPlanePlugin::aircraftChangeHandler() {
     std::string const report =
         "Error found while loading aircraft " + model.file.name + " by " + model.file.author + "\n" + errors;
     xplog << report;
-    if (plugin_options && plugin_options->debug) showProfileErrorWindow(report);
+    // The whole report is in the log; the window shows its start only while "debug" is on.
+    if (plugin_options && plugin_options->debug) showProfileErrorWindow(reportExcerpt(report));
   }
   refreshMenu();
   if (controls) {
@@ -99,5 +101,6 @@ AircraftControls* XPlanePlugin::getControlsForAircraft(AircraftModel const& mode
 void XPlanePlugin::loadAircraftProfiles(std::filesystem::path folder) {
   std::string report;
   for (auto& profile : ::loadAircraftProfiles(folder, xplog, report)) profiles.push_back(std::move(profile));
-  if (!report.empty()) showProfileErrorWindow(report);
+  // The log names every failed file; the window, opened whatever "debug" says, shows the start.
+  if (!report.empty()) showProfileErrorWindow(reportExcerpt(report));
 }
