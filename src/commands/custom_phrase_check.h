@@ -1,15 +1,36 @@
 // Whether a custom phrase can become part of the grammar. A phrase that cannot (empty,
-// an empty word, or a character the recognizer's grammar cannot hold) is left out of
-// the grammar and the vocabulary, and refused in the editor.
+// an empty word, a character the recognizer's grammar cannot hold, or longer than anyone
+// says in one command) is left out of the grammar and the vocabulary, and refused in the
+// editor; so is every record past the first kMaxCustomCommands of the list.
 #pragma once
+#include <cstddef>
 #include <string>
 
 #include "commands/string_split.h"
 
+// Far beyond any spoken command ("turn on the left and right landing lights" is 8 words);
+// the recognizer's grammar grows with every word of a phrase, and a phrase of thousands of
+// words exhausts its memory.
+inline constexpr std::size_t kMaxCustomPhraseWords = 16;
+inline constexpr std::size_t kMaxCustomPhraseCharacters = 160;
+// Far beyond any pilot's list; the records after these stay in the list and the file.
+inline constexpr std::size_t kMaxCustomCommands = 1000;
+
+// Why the record at `index` (from 0) of the list is left out for its place, or the empty text.
+inline std::string customCommandPlaceProblem(std::size_t index) {
+  if (index < kMaxCustomCommands) return {};
+  return "only the first " + std::to_string(kMaxCustomCommands) + " custom commands are used";
+}
+
 // Why the phrase cannot be used, or the empty text when it can.
 inline std::string customPhraseProblem(std::string const& phrase) {
   if (phrase.empty()) return "the phrase is empty";
-  for (auto const& word : string_split(phrase, ' ')) {
+  if (phrase.size() > kMaxCustomPhraseCharacters)
+    return "the phrase is longer than " + std::to_string(kMaxCustomPhraseCharacters) + " characters";
+  auto const words = string_split(phrase, ' ');
+  if (words.size() > kMaxCustomPhraseWords)
+    return "the phrase has more than " + std::to_string(kMaxCustomPhraseWords) + " words";
+  for (auto const& word : words) {
     if (word.empty()) return "the phrase has an empty word (two blanks, or a blank at either end)";
     for (char const ch : word) {
       bool const allowed = (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') ||

@@ -15,7 +15,8 @@ AerolocutionPlugin::AerolocutionPlugin(std::ostream& log, std::filesystem::path 
       prefsFolder(prefsFolder),
       recognizer(log),
       speechEngine(log, recognizer.getAudioOut(), dataFolder),
-      callbacks(log) {
+      callbacks(log),
+      customCommandsFile(prefsFolder / custom_commands_file_name) {
   speechEngine.speakingListeners.push_back([this](bool speaking) { recognizer.muteVAD(speaking); });
 }
 
@@ -23,12 +24,27 @@ std::filesystem::path AerolocutionPlugin::customCommandsPath() const {
   return prefsFolder / custom_commands_file_name;
 }
 
+void AerolocutionPlugin::loadCustomCommands() {
+  auto loaded = customCommandsFile.load();
+  auto& reading = loaded.reading;
+  customCommands = std::move(reading.records);
+  if (loaded.notice.empty()) return;
+  bool const failed = reading.outcome == CustomCommandsReading::Failed;
+  log << (failed ? "Failed to load custom commands from " : "Custom commands read in part from ")
+      << quotedPath(customCommandsFile.path()) << "\n" << loaded.notice << "\n";
+  showMessageWindow(failed ? "Failed to load custom commands file" : "Custom commands file read in part",
+                    loaded.notice);
+}
+
 void AerolocutionPlugin::setCustomCommands(std::vector<std::shared_ptr<CustomCommandRecord>> commands) {
-  auto const path = customCommandsPath();
-  auto const written = writeCustomCommandsFile(path, commands);
-  if (!written) {
-    log << "Failed to write custom commands to path: " << quotedPath(path) << "\n"
-        << written.error() << "\n";
+  auto const saved = customCommandsFile.save(commands);
+  if (!saved) {
+    log << "Failed to write custom commands to path: " << quotedPath(customCommandsFile.path()) << "\n"
+        << saved.error() << "\n";
+    showMessageWindow("Failed to save custom commands", saved.error());
+  } else if (!saved.value().empty()) {
+    log << saved.value() << "\n";
+    showMessageWindow("Custom commands file: earlier version kept", saved.value());
   }
   customCommands = std::move(commands);
 }

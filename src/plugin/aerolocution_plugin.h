@@ -15,6 +15,7 @@
 #include "commands/command_execution_context.h"
 #include "commands/custom_command_record.h"
 #include "commands/speakable.h"
+#include "plugin/custom_commands_file.h"
 #include "sim/command_callbacks.h"
 #include "speech/recognizer.h"
 #include "speech/speech_engine.h"
@@ -42,7 +43,12 @@ class AerolocutionPlugin : public CommandExecutionContext, public CommandRunner,
   virtual void updateRecentSpeech(std::optional<std::string> const& request,
                                   std::optional<std::string> const& response) = 0;
 
-  // Saves the list to the custom-commands file and adopts it, also when saving fails.
+  // Reads the custom-commands file at the start; what it could not read whole is kept
+  // beside it, and the pilot told where, in a message window.
+  void loadCustomCommands();
+  // Saves the list to the custom-commands file and adopts it, also when saving fails. A
+  // version on disk the plug-in has not read (or could not keep) is kept beside it first;
+  // a failure, and a version kept, are logged and shown in a message window.
   void setCustomCommands(std::vector<std::shared_ptr<CustomCommandRecord>> commands);
   // Applies the saved voice, rate and volume; false when any of them could not be applied.
   bool restoreSpeechOptions();
@@ -72,6 +78,7 @@ class AerolocutionPlugin : public CommandExecutionContext, public CommandRunner,
   // The answer of the last executed command.
   std::unique_ptr<Speakable> lastResponse;
   std::vector<std::shared_ptr<CustomCommandRecord>> customCommands;
+  CustomCommandsFile customCommandsFile;
 };
 
 // Set only while the plug-in runs: from the end of a successful start until its stop.

@@ -1,16 +1,11 @@
 #include "plugin/plugin_options.h"
 
-#include <errno.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cmath>
-#include <cstring>
 #include <system_error>
 
 #include "plugin/custom_commands_file.h"
 #include "sim/atomic_file.h"
+#include "sim/bounded_file.h"
 #include "sim/json_get.h"
 #include "sim/json_text.h"
 #include "sim/quoted_path.h"
@@ -24,41 +19,6 @@ namespace {
 // Far beyond any real settings file; a larger one is not read at all.
 constexpr std::size_t kMaxSettingsBytes = 1 << 20;
 
-struct SettingsFile {
-  enum Status { Read, Missing, Unreadable } status;
-  std::string text;     // when Read
-  std::string problem;  // when Unreadable
-};
-
-// Reads the whole file without ever waiting: the file is opened non-blocking and anything
-// but a plain file (a named pipe, a device, a folder) is refused before a byte is read.
-SettingsFile readSettingsFile(fs::path const& path) {
-  int const fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    int const error = errno;
-    if (error == ENOENT) return {SettingsFile::Missing, {}, {}};
-    return {SettingsFile::Unreadable, {}, std::strerror(error)};
-  }
-  struct Closer {
-    int fd;
-    ~Closer() { ::close(fd); }
-  } const closer{fd};
-  struct stat info {};
-  if (::fstat(fd, &info) != 0) return {SettingsFile::Unreadable, {}, std::strerror(errno)};
-  if (!S_ISREG(info.st_mode)) return {SettingsFile::Unreadable, {}, "not a regular file"};
-  std::string text;
-  char chunk[4096];
-  for (;;) {
-    ssize_t const count = ::read(fd, chunk, sizeof chunk);
-    if (count < 0 && errno == EINTR) continue;
-    if (count < 0) return {SettingsFile::Unreadable, {}, std::strerror(errno)};
-    if (count == 0) break;
-    text.append(chunk, static_cast<std::size_t>(count));
-    if (text.size() > kMaxSettingsBytes) return {SettingsFile::Unreadable, {}, "larger than 1 MiB"};
-  }
-  return {SettingsFile::Read, std::move(text), {}};
-}
-
 // A number that cannot be a setting (infinite or not a number) gives the key's default.
 float finiteOr(float value, float fallback) { return std::isfinite(value) ? value : fallback; }
 
@@ -67,7 +27,7 @@ float finiteOr(float value, float fallback) { return std::isfinite(value) ? valu
 PluginOptions::PluginOptions(std::ostream& log, fs::path const& prefsFolder)
     : log(log), prefsFolder(prefsFolder) {
   auto const path = getPrefsPath(prefsFolder);
-  auto const file = readSettingsFile(path);
+  auto const file = readBoundedFile(path, kMaxSettingsBytes);
   // Keeps the user's file: not replaced until a setting is changed, and when it could be
   // read, copied aside as well (what could not be read, or is no plain file, is not copied).
   auto const keep = [&](bool copyAside) {
@@ -84,11 +44,11 @@ PluginOptions::PluginOptions(std::ostream& log, fs::path const& prefsFolder)
     }
     log << "\n";
   };
-  if (file.status == SettingsFile::Missing) {
+  if (file.status == BoundedFile::Missing) {
     log << "Failed to open properties file: " << path.string() << "\n";
     return;
   }
-  if (file.status == SettingsFile::Unreadable) {
+  if (file.status == BoundedFile::Unreadable) {
     log << "Failed to open properties file: " << path.string() << " (" << file.problem << ")\n";
     // The user's values may be in it: the plug-in runs on its defaults and leaves it as it is.
     keptFileSettings = fileText();

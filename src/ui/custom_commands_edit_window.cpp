@@ -1,5 +1,6 @@
 #include "ui/custom_commands_edit_window.h"
 
+#include "grammar/built_in_phrase.h"
 #include "sim/commandref.h"
 #include "ui/custom_commands_store.h"
 #include "ui/custom_commands_window.h"
@@ -82,6 +83,10 @@ bool CustomCommandsEditWindow::validate() {
     phraseMessage->color = kErrorColor;
     phraseMessage->setText(problem);
     accepted = false;
+  } else if (auto const builtIn = builtInCommandFor(phraseField->text); !builtIn.empty()) {
+    // Allowed: an aircraft may need its own command there. But the pilot should know.
+    phraseMessage->color = kWarningColor;
+    phraseMessage->setText("Takes the place of the built-in command " + builtIn);
   }
   try {
     Commandref const probe(commandField->text);
@@ -97,13 +102,13 @@ bool CustomCommandsEditWindow::validate() {
 }
 
 bool CustomCommandsEditWindow::save() {
-  if (record) {
-    record->speech = phraseField->text;
-    record->xp_command = commandField->text;
-  } else if (listWindow) {
-    listWindow->workingList.push_back(
-        std::make_shared<CustomCommandRecord>(CustomCommandRecord{phraseField->text, commandField->text}));
-  }
+  if (!listWindow) return false;
+  // A new record, never the edited one changed: the plug-in and its grammar may share that.
+  auto edited = std::make_shared<CustomCommandRecord>(CustomCommandRecord{phraseField->text, commandField->text});
+  if (record)
+    listWindow->replace(record, std::move(edited));
+  else
+    listWindow->workingList.push_back(std::move(edited));
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "commands/custom_phrase_check.h"
 #include "sim/logging.h"
 #include "ui/custom_commands_edit_window.h"
 #include "ui/scroll_container.h"
@@ -40,14 +41,20 @@ CustomCommandsWindow::CustomCommandsWindow(CustomCommandsStore& store)
 void CustomCommandsWindow::makeWidgets() {
   using Axis = SingleAxisLayoutContainer;
   auto rows = std::make_shared<Axis>(Axis::Vertical);
-  for (auto const& record : workingList) {
+  for (std::size_t index = 0; index < workingList.size(); ++index) {
+    auto const& record = workingList[index];
     auto row = std::make_shared<Axis>(Axis::Horizontal);
     row->add(makeButton("-", 1, 16, [this, record] { remove(record); }), false, false);
     auto phrase = std::make_shared<Widget11Text>();
-    phrase->setText(record->speech);
+    // A phrase over the limit (refused and marked) shows only its start.
+    phrase->setText(record->speech.size() > kMaxCustomPhraseCharacters
+                        ? record->speech.substr(0, kMaxCustomPhraseCharacters) + "..."
+                        : record->speech);
     row->add(phrase, true, false);
     // A record the recognizer leaves out stays in the list, marked, so the pilot can mend it.
-    if (auto const refusal = customPhraseRefusal(record->speech, store); !refusal.empty()) {
+    auto refusal = customCommandPlaceProblem(index);
+    if (refusal.empty()) refusal = customPhraseRefusal(record->speech, store);
+    if (!refusal.empty()) {
       auto note = std::make_shared<Widget11Text>();
       note->color = CustomCommandsEditWindow::kErrorColor;
       note->setText("Left out: " + refusal);
@@ -82,6 +89,12 @@ void CustomCommandsWindow::remove(std::shared_ptr<CustomCommandRecord> const& re
   auto const found = std::find(workingList.begin(), workingList.end(), record);
   if (found != workingList.end()) workingList.erase(found);
   makeWidgets();
+}
+
+void CustomCommandsWindow::replace(std::shared_ptr<CustomCommandRecord> const& original,
+                                   std::shared_ptr<CustomCommandRecord> edited) {
+  auto const found = std::find(workingList.begin(), workingList.end(), original);
+  if (found != workingList.end()) *found = std::move(edited);
 }
 
 void CustomCommandsWindow::openEditor(std::shared_ptr<CustomCommandRecord> record) {

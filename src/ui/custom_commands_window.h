@@ -1,5 +1,7 @@
-// The list of the custom commands: a working copy of the plug-in's records that the pilot
-// trims, extends (through the editor) and saves back to the plug-in.
+// The list of the custom commands: a working copy of the plug-in's list that the pilot
+// trims, extends and edits (through the editor) and saves back to the plug-in. Records are
+// never changed in place: an edit puts a new record in the working list, so nothing the
+// pilot cancels reaches the plug-in.
 #pragma once
 #include <memory>
 #include <vector>
@@ -10,14 +12,19 @@
 
 class CustomCommandsWindow : public Window11<CustomCommandsWindow> {
  public:
-  // Copies the store's list of records (the same record objects) and builds the window.
+  // Copies the store's list of records (the same record objects, only read) and builds the
+  // window.
   explicit CustomCommandsWindow(CustomCommandsStore& store);
   ~CustomCommandsWindow() override = default;
 
   // Rebuilds the widget tree from the working list, resizes and centres the window.
   void makeWidgets();
 
-  // Additions and removals change only this list; edits change the shared records.
+  // Puts `edited` in the place of `original` in the working list (nothing when the pilot
+  // removed `original` meanwhile); the caller rebuilds the widgets.
+  void replace(std::shared_ptr<CustomCommandRecord> const& original, std::shared_ptr<CustomCommandRecord> edited);
+
+  // Additions, removals and edits change only this list.
   std::vector<std::shared_ptr<CustomCommandRecord>> workingList;
   CustomCommandsStore& store;
 

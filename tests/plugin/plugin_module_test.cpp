@@ -201,13 +201,27 @@ TEST_F(PluginModuleTest, AnUnreadableCustomCommandsFileIsReportedAndTheStartGoes
   fs::create_directories(prefs());
   writeFile(prefs() / "aerolocution_custom_commands.json", "{ broken");
   ASSERT_TRUE(load()) << log();
-  expectInOrder(log(), {"Failed to load custom commands from  \"" + (prefs() / "aerolocution_custom_commands.json").string() +
+  expectInOrder(log(), {"Failed to load custom commands from \"" + (prefs() / "aerolocution_custom_commands.json").string() +
                             "\"\n",
                         "Speech recognizer OK.\n"});
   auto const windows = host->windows();
   EXPECT_EQ(std::count_if(windows.begin(), windows.end(),
                           [](auto const& w) { return w.title == "Failed to load custom commands file"; }),
             1);
+}
+
+// A phrase of 10,000 words (63 KB) once exhausted the recognizer's grammar parser at every
+// start: it is left out, and the start goes on with the other commands.
+TEST_F(PluginModuleTest, ACustomPhraseOfThousandsOfWordsIsLeftOutAndTheStartGoesOn) {
+  fs::create_directories(prefs());
+  std::string huge;
+  for (int i = 0; i < 10000; ++i) huge += i ? " altitude" : "altitude";
+  writeFile(prefs() / "aerolocution_custom_commands.json",
+            R"({"commands": [{"speech": ")" + huge + R"(", "xp_command": "sim/huge"},
+                             {"speech": "open the door", "xp_command": "sim/door"}]})");
+  ASSERT_TRUE(load()) << log();
+  expectInOrder(log(), {"\" (sim/huge) left out: the phrase is longer than 160 characters\n",
+                        "Speech recognizer OK.\n"});
 }
 
 TEST_F(PluginModuleTest, AFailedStartLeavesNothingRegistered) {

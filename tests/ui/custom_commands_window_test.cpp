@@ -1,6 +1,6 @@
-// The custom-commands list and its editor: the list shows the plug-in's phrases, removal
-// and additions stay in the window until "Save", the editor refuses phrases the recognizer
-// could not hear, and saving writes the file and reloads the grammar.
+// The custom-commands list and its editor: the list shows the plug-in's phrases, removal,
+// additions and edits stay in the window until "Save", the editor refuses phrases the
+// recognizer could not hear, and saving writes the file and reloads the grammar.
 #include <algorithm>
 
 #include "plugin/custom_commands_file.h"
@@ -116,6 +116,10 @@ TEST_F(CustomCommandsWindows, EditorRefusesPhrasesAndCommandsItCannotUse) {
       {"call the flight attendant!",
        "Invalid phrase: the word \"attendant!\" holds a character other than a letter, digit, apostrophe, period or hyphen"},
       {"call xyzzyq plughq", "Unknown word: xyzzyq"},
+      {"call the flight attendant call the flight attendant call the flight attendant call the flight "
+       "attendant call the flight attendant",
+       "Invalid phrase: the phrase has more than 16 words"},
+      {std::string(161, 'a'), "Invalid phrase: the phrase is longer than 160 characters"},
       {"Call The Flight Attendant", ""},
   };
   for (auto const& c : cases) {
@@ -213,15 +217,57 @@ TEST_F(CustomCommandsWindows, RecordsTheRecognizerLeavesOutAreMarkedAndDoNotStop
   EXPECT_EQ(recognizedAttendant(), "CustomCommand(" + kFlapsDown + ")");
 }
 
-TEST_F(CustomCommandsWindows, EditingARecordChangesItAtOnceAndKeepsTheListWindowAlive) {
+// An edit saved in the editor changes only the list window's working list: "Cancel" in the
+// list leaves the plug-in's records (which its grammar shares) and the file as they were.
+TEST_F(CustomCommandsWindows, AnEditCountsOnlyWhenTheListIsSaved) {
+  auto const door = record("OPEN THE DOOR", "sim/a");
+  auto const lights = record("LANDING LIGHTS ON", "sim/c");
+  plugin_data->customCommands = {door, lights};
+  auto const editFirstRow = [&](CustomCommandsWindow& list) {
+    auto editor = openEditorWith(list, *buttonsLabelled(list, "Edit")[0]);
+    EXPECT_EQ(editor->confirmButton->label, "Save");
+    EXPECT_EQ(editor->phraseField->text, "OPEN THE DOOR");
+    EXPECT_EQ(editor->commandField->text, "sim/a");
+    editor->commandField->text = kFlapsDown;
+    editor->phraseField->text = "close the door";
+    EXPECT_TRUE(editor->validate());
+    clickOn(host, *editor, *editor->confirmButton);
+  };
+
+  auto list = openList();
+  editFirstRow(*list);
+  EXPECT_EQ(textsOf(*list), (std::vector<std::string>{"close the door", "LANDING LIGHTS ON"}));
+  EXPECT_EQ(list->workingList[1], lights) << "the rows not edited stay the same records";
+  clickOn(host, *list, *buttonsLabelled(*list, "Cancel")[0]);
+  list.reset();
+  EXPECT_EQ(plugin_data->customCommands, (std::vector<std::shared_ptr<CustomCommandRecord>>{door, lights}));
+  EXPECT_EQ(door->speech, "OPEN THE DOOR");
+  EXPECT_EQ(door->xp_command, "sim/a");
+  EXPECT_FALSE(std::filesystem::exists(plugin_data->customCommandsPath()));
+
+  // The same edit, saved with the list: the plug-in takes a new record; the old one, which a
+  // command already heard may still refer to, is left as it was.
+  list = openList();
+  editFirstRow(*list);
+  clickOn(host, *list, *buttonsLabelled(*list, "Save")[0]);
+  list.reset();
+  ASSERT_EQ(plugin_data->customCommands.size(), 2u);
+  EXPECT_EQ(plugin_data->customCommands[0]->speech, "close the door");
+  EXPECT_EQ(plugin_data->customCommands[0]->xp_command, kFlapsDown);
+  EXPECT_EQ(plugin_data->customCommands[1], lights);
+  EXPECT_EQ(door->speech, "OPEN THE DOOR");
+  auto const saved = loadCustomCommandsFile(plugin_data->customCommandsPath());
+  ASSERT_TRUE(saved);
+  ASSERT_EQ(saved.value().size(), 2u);
+  EXPECT_EQ(saved.value()[0]->speech, "CLOSE THE DOOR");
+}
+
+TEST_F(CustomCommandsWindows, AnEditorOutlivingItsCancelledListChangesNothing) {
   auto const door = record("OPEN THE DOOR", "sim/a");
   plugin_data->customCommands = {door};
   auto list = openList();
   auto editor = openEditorWith(*list, *buttonsLabelled(*list, "Edit")[0]);
   ASSERT_NE(editor, nullptr);
-  EXPECT_EQ(editor->confirmButton->label, "Save");
-  EXPECT_EQ(editor->phraseField->text, "OPEN THE DOOR");
-  EXPECT_EQ(editor->commandField->text, "sim/a");
   EXPECT_EQ(textOf(*editor->commandMessage), "Invalid command");
 
   // The list window is cancelled while its editor is open: it lives on with the editor.
@@ -236,11 +282,53 @@ TEST_F(CustomCommandsWindows, EditingARecordChangesItAtOnceAndKeepsTheListWindow
   clickOn(host, *editor, *editor->confirmButton);
   editor.reset();
   EXPECT_TRUE(listWatch.expired());
-  // The shared record changed in place; no file was written.
-  EXPECT_EQ(plugin_data->customCommands[0], door);
-  EXPECT_EQ(door->speech, "close the door");
-  EXPECT_EQ(door->xp_command, kFlapsDown);
+  EXPECT_EQ(plugin_data->customCommands, (std::vector<std::shared_ptr<CustomCommandRecord>>{door}));
+  EXPECT_EQ(door->speech, "OPEN THE DOOR");
+  EXPECT_EQ(door->xp_command, "sim/a");
   EXPECT_FALSE(std::filesystem::exists(plugin_data->customCommandsPath()));
+}
+
+// A phrase of a built-in command stays allowed, with a line that says which one it replaces.
+TEST_F(CustomCommandsWindows, EditorSaysWhenAPhraseTakesABuiltInCommandsPlace) {
+  auto list = openList();
+  auto editor = openEditorWith(*list, *buttonsLabelled(*list, "Add new")[0]);
+  ASSERT_NE(editor, nullptr);
+  editor->commandField->text = kFlapsDown;
+  struct Case {
+    char const* phrase;
+    char const* message;
+  };
+  for (auto const& c : {Case{"landing gear down", "Takes the place of the built-in command Gear(Down)"},
+                        Case{"Copilot Gear Up", "Takes the place of the built-in command Gear(Up)"},
+                        Case{"landing gear", ""}, Case{"open the door", ""}}) {
+    editor->phraseField->text = c.phrase;
+    editor->phraseField->onChange();
+    EXPECT_EQ(textOf(*editor->phraseMessage), c.message) << c.phrase;
+    EXPECT_TRUE(editor->confirmButton->enabled) << c.phrase;
+    if (*c.message) EXPECT_EQ(editor->phraseMessage->color, CustomCommandsEditWindow::kWarningColor);
+  }
+  editor->phraseField->text = "landing gear down";
+  clickOn(host, *editor, *editor->confirmButton);
+  ASSERT_EQ(list->workingList.size(), 1u);
+  EXPECT_EQ(list->workingList[0]->speech, "landing gear down");
+}
+
+// Records the grammar leaves out for their size or place stay in the list, marked; a phrase
+// of thousands of words shows only its start.
+TEST_F(CustomCommandsWindows, RecordsPastTheLimitsAreMarked) {
+  std::string huge;
+  for (int i = 0; i < 10000; ++i) huge += i ? " ALTITUDE" : "ALTITUDE";
+  plugin_data->customCommands = {record(huge, "sim/huge")};
+  for (int i = 1; i <= 1000; ++i) plugin_data->customCommands.push_back(record("OPEN THE DOOR", "sim/door"));
+  auto list = openList();
+  auto const texts = textsOf(*list);
+  ASSERT_GE(texts.size(), 4u);
+  EXPECT_EQ(texts[0], huge.substr(0, 160) + "...");
+  EXPECT_EQ(texts[1], "Left out: Invalid phrase: the phrase is longer than 160 characters");
+  EXPECT_EQ(texts[2], "OPEN THE DOOR");
+  EXPECT_EQ(texts[texts.size() - 2], "OPEN THE DOOR");
+  EXPECT_EQ(texts.back(), "Left out: only the first 1000 custom commands are used");
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "Left out: only the first 1000 custom commands are used"), 1);
 }
 
 }  // namespace

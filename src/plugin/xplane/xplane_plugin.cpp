@@ -41,14 +41,7 @@ XPlanePlugin::XPlanePlugin(std::filesystem::path const& dataFolder, std::filesys
   if (plugin_options && plugin_options->debug_command_window_open) showDebugCommandsWindow();
   XPLMScheduleFlightLoop(jobsLoop.id, 0.1f, 0);
 
-  auto const path = customCommandsPath();
-  auto loaded = loadCustomCommandsFile(path);
-  if (loaded) {
-    customCommands = std::move(loaded.value());
-  } else {
-    log << "Failed to load custom commands from  " << quotedPath(path) << "\n" << loaded.error() << "\n";
-    showMessageWindow("Failed to load custom commands file", loaded.error());
-  }
+  loadCustomCommands();
 }
 
 XPlanePlugin::~XPlanePlugin() {
