@@ -57,6 +57,9 @@ class CommandTable {
   int define(const std::string& name, const std::string& description,
              std::function<void()> action = {}, int owner = kSimulatorId);
   int find(const std::string& name) const;  // 0 when unknown
+  // Test hook: from now on lookups by name find nothing, as on a simulator that lacks the
+  // command; handles already given out stay valid.
+  void hide(const std::string& name) { by_name_.erase(name); }
   Command* get(XPLMCommandRef ref);
   Command& at(int id) { return entries_[static_cast<size_t>(id - 1)]; }
   int size() const { return static_cast<int>(entries_.size()); }

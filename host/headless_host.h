@@ -34,6 +34,8 @@ struct HostOptions {
   AircraftDescription aircraft;
   int xplane_version = 12000;
   int xplm_version = 400;
+  // False: plug-ins open the machine's own sound devices instead of the virtual ones.
+  bool virtual_audio = true;
 };
 
 // What one push-to-talk utterance brought: whether an answer was spoken, and its samples.

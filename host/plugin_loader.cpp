@@ -62,9 +62,9 @@ LoadResult PluginLoader::load(const std::string& path) {
     return result;
   }
   // A plug-in that can be given a sound system gets the host's virtual microphone and
-  // speaker before it starts.
+  // speaker before it starts, unless it is to open the machine's own devices.
   if (auto set_audio = symbol<void (*)(void*)>(library, "AerolocutionSetAudioBackend")) {
-    set_audio(static_cast<audio::AudioBackend*>(&host_.audio()));
+    set_audio(host_.options().virtual_audio ? static_cast<audio::AudioBackend*>(&host_.audio()) : nullptr);
   }
   PluginRecord& stored = records_[record.id] = record;
   const int id = stored.id;

@@ -3,6 +3,7 @@
 #   scripts/build.sh            normal build (build/release)
 #   scripts/build.sh sanitize   AddressSanitizer + UndefinedBehaviorSanitizer (build/sanitize)
 #   scripts/build.sh thread     ThreadSanitizer (build/thread)
+# The sanitizer builds leave out the benchmarks: only the release build compiles them.
 #   scripts/build.sh fuzz       clang with libFuzzer coverage and both sanitizers (build/fuzz)
 #   scripts/build.sh <flavour> TARGET...   only these targets
 set -euo pipefail
@@ -13,8 +14,8 @@ targets=()
 for target in "$@"; do targets+=(--target "$target"); done
 case "$flavour" in
   release)  opts=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
-  sanitize) opts=(-DCMAKE_BUILD_TYPE=Debug -DAEROLOCUTION_SANITIZE=address,undefined) ;;
-  thread)   opts=(-DCMAKE_BUILD_TYPE=Debug -DAEROLOCUTION_SANITIZE=thread) ;;
+  sanitize) opts=(-DCMAKE_BUILD_TYPE=Debug -DAEROLOCUTION_SANITIZE=address,undefined -DAEROLOCUTION_BENCHMARKS=OFF) ;;
+  thread)   opts=(-DCMAKE_BUILD_TYPE=Debug -DAEROLOCUTION_SANITIZE=thread -DAEROLOCUTION_BENCHMARKS=OFF) ;;
   fuzz)     opts=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
                   -DAEROLOCUTION_SANITIZE=address,undefined -DAEROLOCUTION_FUZZ=ON) ;;
   *) echo "unknown build flavour: $flavour" >&2; exit 2 ;;

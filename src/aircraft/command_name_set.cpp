@@ -4,10 +4,6 @@ bool findCommandsInCommandsList(std::span<const std::string_view> list, const Co
   return flatSetIntersects(makeCommandNameSet(list), cockpitCommands);
 }
 
-bool findCommandsInCommandsList(std::span<const std::string> list, const CommandNameSet& cockpitCommands) {
-  return flatSetIntersects(makeCommandNameSet(list), cockpitCommands);
-}
-
 std::vector<std::string> needleSubstitute(const CommandNameSet& patterns, std::string_view percent,
                                           std::string_view hash) {
   std::vector<std::string> names;

@@ -39,7 +39,6 @@ bool flatSetIntersects(const std::vector<Name>& first, const CommandNameSet& sec
 
 // Whether the cockpit fires at least one command of the list.
 bool findCommandsInCommandsList(std::span<const std::string_view> list, const CommandNameSet& cockpitCommands);
-bool findCommandsInCommandsList(std::span<const std::string> list, const CommandNameSet& cockpitCommands);
 
 // Expands name patterns, in the set's order: the first "%" becomes percent, then the first
 // "#" becomes hash.

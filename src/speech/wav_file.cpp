@@ -9,23 +9,6 @@ namespace {
 constexpr std::int32_t kHeaderBytesAfterRiffSize = 36;
 }
 
-ValueOrError<void> check_wav_header(waveheader_t& header, int expectedSampleRate) {
-  using Result = ValueOrError<void>;
-  if (header.bitsPerSample != 16)
-    return Result::failure("Input audio file has " + std::to_string(header.bitsPerSample) +
-                           " bits per sample instead of 16");
-  if (header.audioFormat != 1)
-    return Result::failure("Input audio file has compression " + std::to_string(header.audioFormat) +
-                           " and not required PCM");
-  if (header.channels != 1)
-    return Result::failure("Input audio file has " + std::to_string(header.channels) +
-                           " channels, expected single channel mono");
-  if (static_cast<long long>(header.sampleRate) != expectedSampleRate)
-    return Result::failure("Input audio file has sample rate " + std::to_string(header.sampleRate) +
-                           ", but decoder expects " + std::to_string(expectedSampleRate));
-  return Result::success();
-}
-
 ValueOrError<std::vector<short>> loadWav(std::filesystem::path const& path) {
   using Result = ValueOrError<std::vector<short>>;
   std::string const name = path.string();

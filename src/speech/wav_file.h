@@ -31,7 +31,6 @@ static_assert(sizeof(waveheader_t) == 44);
 
 inline constexpr int kWavSampleRate = 16000;
 
-ValueOrError<void> check_wav_header(waveheader_t& header, int expectedSampleRate);
 // The file's samples, or why they cannot be read (not a WAV file, another format,
 // longer than a minute, truncated).
 ValueOrError<std::vector<short>> loadWav(std::filesystem::path const& path);

@@ -539,6 +539,79 @@ TEST_F(ControlsTest, APUStartHoldBeginsEndsAndEndsWithTheControls) {
   EXPECT_EQ(host.commandCounts("sim/electrical/APU_on")->end, 3);
 }
 
+// Each choice of an enumeration reaches its own command, and only that one.
+TEST_F(ControlsTest, EveryEnumeratedChoiceFiresItsOwnCommand) {
+  using C = XplaneAircraftControls;
+  struct Case {
+    char const* what;
+    std::function<void(C&)> act;
+    char const* command;  // every call the choice makes, at least one
+  };
+  auto view = [](view_type v) { return [v](C& c) { c.setView(v); }; };
+  // Switched to the other state: a channel may be on already.
+  auto listen = [](audio_t a) {
+    return [a](C& c) { c.setAudioMonitor(a, c.getAudioMonitor(a) == on_off_t::On ? on_off_t::Off : on_off_t::On); };
+  };
+  auto fuel = [](fuel_source_type f) { return [f](C& c) { c.setFuelsource(f); }; };
+  auto magnetos = [](magneto_pair_state m) { return [m](C& c) { c.setMagnetoState(0, m); }; };
+  auto& c = build();
+  for (Case const& row : {
+           Case{"view chase", view(view_type::Chase), "sim/view/chase"},
+           Case{"view circle", view(view_type::Circle), "sim/view/circle"},
+           Case{"view default", view(view_type::Default), "sim/view/default_view"},
+           Case{"view hud", view(view_type::Hud), "sim/view/forward_with_hud"},
+           Case{"view free", view(view_type::Free), "sim/view/free_camera"},
+           Case{"view ride-along", view(view_type::Ridealong), "sim/view/ridealong"},
+           Case{"view runway", view(view_type::Runway), "sim/view/runway"},
+           Case{"view still spot", view(view_type::StillSpot), "sim/view/still_spot"},
+           Case{"view linear spot", view(view_type::LinearSpot), "sim/view/linear_spot"},
+           Case{"view tower", view(view_type::Tower), "sim/view/tower"},
+           Case{"view up", view(view_type::Up), "sim/view/straight_up"},
+           Case{"view down", view(view_type::Down), "sim/view/straight_down"},
+           Case{"view forward", view(view_type::Forward), "sim/view/default_view"},
+           Case{"view back", view(view_type::Back), "sim/view/back"},
+           Case{"view left 135", view(view_type::Left135), "sim/view/left_135"},
+           Case{"view left 90", view(view_type::Left90), "sim/view/left_90"},
+           Case{"view left 45", view(view_type::Left45), "sim/view/left_45"},
+           Case{"view right 45", view(view_type::Right45), "sim/view/right_45"},
+           Case{"view right 90", view(view_type::Right90), "sim/view/right_90"},
+           Case{"view right 135", view(view_type::Right135), "sim/view/right_135"},
+           Case{"audio com 1", listen(audio_t::COM1), "sim/audio_panel/monitor_audio_com1"},
+           Case{"audio com 2", listen(audio_t::COM2), "sim/audio_panel/monitor_audio_com2"},
+           Case{"audio nav 1", listen(audio_t::NAV1), "sim/audio_panel/monitor_audio_nav1"},
+           Case{"audio nav 2", listen(audio_t::NAV2), "sim/audio_panel/monitor_audio_nav2"},
+           Case{"audio adf 1", listen(audio_t::ADF1), "sim/audio_panel/monitor_audio_adf1"},
+           Case{"audio adf 2", listen(audio_t::ADF2), "sim/audio_panel/monitor_audio_adf2"},
+           Case{"audio dme", listen(audio_t::DME), "sim/audio_panel/monitor_audio_dme"},
+           Case{"audio marker", listen(audio_t::Marker), "sim/audio_panel/monitor_audio_mkr"},
+           Case{"fuel off", fuel(fuel_source_type::Off), "sim/fuel/fuel_selector_none"},
+           Case{"fuel left", fuel(fuel_source_type::Left), "sim/fuel/fuel_selector_lft"},
+           Case{"fuel center", fuel(fuel_source_type::Center), "sim/fuel/fuel_selector_ctr"},
+           Case{"fuel right", fuel(fuel_source_type::Right), "sim/fuel/fuel_selector_rgt"},
+           Case{"fuel all", fuel(fuel_source_type::All), "sim/fuel/fuel_selector_all"},
+           Case{"course nav 1", [](C& c) { c.setCourse(course_t::NAV1, 3); }, "sim/radios/obs1_up"},
+           Case{"course nav 2", [](C& c) { c.setCourse(course_t::NAV2, 3); }, "sim/radios/obs2_up"},
+           Case{"course hsi", [](C& c) { c.setCourse(course_t::HSI, 3); }, "sim/radios/obs_HSI_up"},
+           Case{"flip com 1", [](C& c) { c.flipRadio(radio_t::COM1); }, "sim/radios/com1_standy_flip"},
+           Case{"flip com 2", [](C& c) { c.flipRadio(radio_t::COM2); }, "sim/radios/com2_standy_flip"},
+           Case{"flip nav 1", [](C& c) { c.flipRadio(radio_t::NAV1); }, "sim/radios/nav1_standy_flip"},
+           Case{"flip nav 2", [](C& c) { c.flipRadio(radio_t::NAV2); }, "sim/radios/nav2_standy_flip"},
+           Case{"flip adf 1", [](C& c) { c.flipRadio(radio_t::ADF1); }, "sim/radios/adf1_standy_flip"},
+           Case{"flip adf 2", [](C& c) { c.flipRadio(radio_t::ADF2); }, "sim/radios/adf2_standy_flip"},
+           Case{"magnetos off", magnetos(magneto_pair_state::Off), "sim/magnetos/magnetos_off_1"},
+           Case{"magnetos right", magnetos(magneto_pair_state::Right), "sim/magnetos/magnetos_right_1"},
+           Case{"magnetos left", magnetos(magneto_pair_state::Left), "sim/magnetos/magnetos_left_1"},
+           Case{"magnetos both", magnetos(magneto_pair_state::Both), "sim/magnetos/magnetos_both_1"},
+       }) {
+    host.clearCommandLog();
+    row.act(c);
+    framesUntilIdle();
+    std::vector<std::string> const made = calls();
+    EXPECT_FALSE(made.empty()) << row.what;
+    for (auto const& call : made) EXPECT_EQ(call, std::string("once ") + row.command) << row.what;
+  }
+}
+
 TEST_F(ControlsTest, DestroyingTheControlsReleasesAStartingEngine) {
   auto& c = build();
   c.startEngine(0);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -152,6 +153,95 @@ TEST_F(PluginModuleTest, TheAircraftCheckChoosesTheMatchingProfileAndRunsOncePer
   EXPECT_EQ(host->readBytes("aerolocution/aircraft/aircraft_name"), "Vantobrix A-12 Jetliner");
 }
 
+int windowsTitled(HeadlessHost& host, std::string const& title) {
+  auto const windows = host.windows();
+  return static_cast<int>(std::count_if(windows.begin(), windows.end(), [&](auto const& w) { return w.title == title; }));
+}
+
+// The trainer's profile binds a command the simulator lacks: the check falls back to the
+// default profile, logs the failure twice (as it happens, then in the report at the end of
+// the check) and shows the report only to a pilot who asked for debugging.
+TEST_F(PluginModuleTest, AProfileWhoseBindingsFailGivesWayToTheDefaultProfile) {
+  writeFile(profiles() / "trainer.json",
+            R"({ "$schema": "", "name": "Broken trainer", "author": "Tests", "name_filter": "Trainer",
+                 "author_filter": "", "config": {"landing_light": {"status": "sim/cockpit2/switches/landing_lights_on",
+                 "on": "sim/lights/no_such_command", "off": "sim/lights/landing_lights_off"}} })");
+  std::string const failed = "Error creating profile Broken trainer\n";
+  std::string const fallingBack = "Since the custom profile failed, trying to create default profile...\n";
+  for (bool const debug : {false, true}) {
+    SCOPED_TRACE(debug ? "debug" : "no debug");
+    fs::create_directories(prefs());
+    writeFile(settingsFile(), debug ? R"({"debug": true})" : R"({"debug": false})");
+    startHost();
+    ASSERT_TRUE(load()) << log();
+    host->runFrames(1);
+    expectInOrder(log(), {failed, fallingBack,
+                          "Error found while loading aircraft Vantobrix Trainer 172 by Ada Quill\n", failed, fallingBack,
+                          "Using default profile now.\n", "New plane uses profile Default profile\n"});
+    EXPECT_EQ(windowsTitled(*host, "Profile error message"), debug ? 1 : 0);
+    EXPECT_EQ(windowsTitled(*host, "Error creating new controls structure"), 0);
+    // The default profile's controls act on the aircraft.
+    auto const answer = host->speak(wav("turn_on_autopilot.wav"), kPushToTalk);
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(host->commandCounts("sim/autopilot/servos_and_flight_dir_on")->once, 1) << log();
+    host.reset();
+  }
+}
+
+// A glass cockpit on a simulator without the first soft key: not even the default profile
+// can be bound, so the check gives up, leaves no controls and says so in a window of its
+// own, with or without debugging.
+TEST_F(PluginModuleTest, WhenNotEvenTheDefaultProfileBindsTheCheckGivesUp) {
+  startHost("g1000/G1000.acf");
+  host->commands().hide("sim/GPS/g1000n1_softkey1");
+  ASSERT_TRUE(load()) << log();
+  host->runFrames(1);
+  expectInOrder(log(), {"Error creating profile Default profile\n",
+                        "Since the custom profile failed, trying to create default profile...\n",
+                        "Error creating default profile.\n", "Giving up.\n",
+                        "Error found while loading aircraft Vantobrix Glass 350 by Ada Quill\n",
+                        "Error creating new controls structure\n"});
+  EXPECT_EQ(log().find("New plane uses profile"), std::string::npos) << log();
+  EXPECT_EQ(windowsTitled(*host, "Error creating new controls structure"), 1);
+  EXPECT_EQ(windowsTitled(*host, "Profile error message"), 0);
+  // Without controls a command is answered, not acted on, and the plug-in goes on.
+  host->clearCommandLog();
+  auto const answer = host->speak(wav("turn_on_autopilot.wav"), kPushToTalk);
+  ASSERT_TRUE(answer.has_value());
+  EXPECT_EQ(host->commandCounts("sim/autopilot/servos_and_flight_dir_on")->once, 0);
+  EXPECT_NE(log().find("No aircraft controls: command not executed.\n"), std::string::npos) << log();
+}
+
+// Reloading releases the profiles at once but checks the aircraft only on the next frame:
+// in between, the menu's refresh must find the default profile, not a released one.
+TEST_F(PluginModuleTest, ReloadingTheProfilesFallsBackToTheDefaultProfileUntilTheNextCheck) {
+  fs::create_directories(prefs());
+  writeFile(settingsFile(), R"({"debug": true})");
+  writeFile(profiles() / "trainer.json",
+            R"({ "$schema": "", "name": "Trainer profile", "author": "Tests", "name_filter": "Trainer",
+                 "author_filter": "", "config": {} })");
+  ASSERT_TRUE(load()) << log();
+  host->runFrames(1);
+  auto profileItems = [this] {
+    std::vector<std::string> names;
+    for (auto const& item : host->menuItems("Aerolocution/Debug").value_or(std::vector<aerolocution::host::MenuItemState>{}))
+      names.push_back(item.name);
+    auto const profile = std::find(names.begin(), names.end(), "Profile:");
+    return profile == names.end() || names.end() - profile < 3 ? std::vector<std::string>{}
+                                                              : std::vector<std::string>(profile + 1, profile + 3);
+  };
+  EXPECT_EQ(profileItems(), (std::vector<std::string>{" Trainer profile", " Tests"}));
+
+  fs::remove(profiles() / "trainer.json");
+  auto const before = log().size();
+  ASSERT_EQ(host->selectMenuItem("Aerolocution/Debug/Reload aircraft profiles"),
+            aerolocution::host::MenuSelection::Selected);
+  EXPECT_EQ(profileItems(), (std::vector<std::string>{" Default profile", " Orvel Danz"}));
+  EXPECT_EQ(log().find("New plane uses profile", before), std::string::npos) << "the check waits for the next frame";
+  host->runFrames(1);
+  EXPECT_NE(log().find("New plane uses profile Default profile\n", before), std::string::npos) << log();
+}
+
 TEST_F(PluginModuleTest, ASpokenCommandActsOnTheAircraftAndIsAnsweredAtTheSpeaker) {
   ASSERT_TRUE(load()) << log();
   host->runFrames(10);
@@ -250,6 +340,26 @@ TEST_F(PluginModuleTest, AFailedStartLeavesNothingRegistered) {
     host.reset();
     if (c.removed) fs::create_symlink(fs::path(AEROLOCUTION_DATA_DIR) / c.removed, data() / c.removed);
   }
+}
+
+// On the machine's own sound system, through a private ALSA configuration whose only device
+// names a sound card that does not exist: no microphone opens, so the start fails.
+TEST_F(PluginModuleTest, WithoutASoundDeviceThatOpensTheStartFailsAndLeavesNothingRegistered) {
+  writeFile(root.path() / "asound.conf", "pcm.!default {\n  type hw\n  card 99\n}\n");
+  ::setenv("ALSA_CONFIG_PATH", (root.path() / "asound.conf").c_str(), 1);
+  ::setenv("JACK_NO_START_SERVER", "1", 1);
+  HostOptions options;
+  options.root = root.path();
+  options.aircraft.acf_path = (kFixtures / "aircraft" / "trainer" / "Trainer.acf").string();
+  options.virtual_audio = false;
+  host = std::make_unique<HeadlessHost>(options);
+  LoadResult const loaded = host->loadPluginNamed("Aerolocution");
+  ::unsetenv("ALSA_CONFIG_PATH");
+  EXPECT_FALSE(loaded);
+  EXPECT_TRUE(loaded.leftovers.empty()) << ::testing::PrintToString(loaded.leftovers);
+  expectInOrder(log(), {"Opening recognizer failed.\n", "Couldn't start recognizer.\n"});
+  EXPECT_EQ(log().find("Speech synthesis OK."), std::string::npos) << log();
+  EXPECT_TRUE(host->windows().empty());
 }
 
 TEST_F(PluginModuleTest, StopsCleanlyWritingTheSettingsLast) {

@@ -2,20 +2,54 @@
 # afresh under FOLDER with the settings file SETTINGS (JSON text), and checks that it exits
 # with status 0, prints what matches EXPECT, and leaves the settings file matching
 # EXPECT_SETTINGS.
+# Optional: CUSTOM_COMMANDS, the text of the custom-commands file in the preferences folder;
+# FACTS, an aircraft facts file for the host; ONCE, a simulator command the run must have
+# fired exactly once; HELD, a command the run must have held, and HELD_FRAMES, "MIN MAX",
+# the frames from its begin to its end.
 file(REMOVE_RECURSE ${FOLDER})
 set(plugin_folder ${FOLDER}/Resources/plugins/Aerolocution)
 file(MAKE_DIRECTORY ${plugin_folder}/lin_x64 ${FOLDER}/Output/preferences)
 file(CREATE_LINK ${PLUGIN} ${plugin_folder}/lin_x64/Aerolocution.xpl SYMBOLIC)
 file(CREATE_LINK ${DATA} ${plugin_folder}/data SYMBOLIC)
 file(WRITE ${FOLDER}/Output/preferences/aerolocution.json "${SETTINGS}")
+if(DEFINED CUSTOM_COMMANDS)
+  file(WRITE ${FOLDER}/Output/preferences/aerolocution_custom_commands.json "${CUSTOM_COMMANDS}")
+endif()
+set(facts)
+if(DEFINED FACTS)
+  set(facts --facts ${FACTS})
+endif()
 execute_process(COMMAND ${PROGRAM} run --plugin ${plugin_folder}/lin_x64/Aerolocution.xpl --aircraft ${AIRCRAFT}
-                        --script ${SCRIPT}
+                        ${facts} --script ${SCRIPT}
                 RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "exit status ${status}\n${output}${errors}")
 endif()
 if(NOT output MATCHES "${EXPECT}")
   message(FATAL_ERROR "the output does not match ${EXPECT}\n${output}")
+endif()
+if(DEFINED ONCE)
+  string(REGEX MATCHALL "\nframe [0-9]+ once  ${ONCE}\n" fired "${output}")
+  list(LENGTH fired count)
+  if(NOT count EQUAL 1)
+    message(FATAL_ERROR "${ONCE} fired ${count} times, not once\n${output}")
+  endif()
+endif()
+if(DEFINED HELD)
+  if(NOT output MATCHES "\nframe ([0-9]+) begin ${HELD}\n")
+    message(FATAL_ERROR "${HELD} was not held\n${output}")
+  endif()
+  set(begin ${CMAKE_MATCH_1})
+  if(NOT output MATCHES "\nframe ([0-9]+) end   ${HELD}\n")
+    message(FATAL_ERROR "${HELD} was never let go\n${output}")
+  endif()
+  math(EXPR frames "${CMAKE_MATCH_1} - ${begin}")
+  separate_arguments(range UNIX_COMMAND "${HELD_FRAMES}")
+  list(GET range 0 least)
+  list(GET range 1 most)
+  if(frames LESS least OR frames GREATER most)
+    message(FATAL_ERROR "${HELD} was held for ${frames} frames, not ${HELD_FRAMES}\n${output}")
+  endif()
 endif()
 file(READ ${FOLDER}/Output/preferences/aerolocution.json settings)
 if(NOT settings MATCHES "${EXPECT_SETTINGS}")
