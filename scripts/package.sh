@@ -1,9 +1,10 @@
 #!/bin/sh
 # Makes Aerolocution-<version>-lin_x64.zip from a release build: the plug-in folder as a user
 # unzips it into the simulator's Resources/plugins.
-#   Aerolocution/lin_x64/  Aerolocution.xpl and every library it needs that a Linux system may
-#                          lack, all with an $ORIGIN run path
-#   Aerolocution/data/     acoustic model, dictionary, espeak-ng data, pictures (real files)
+#   Aerolocution/lin_x64/  Aerolocution.xpl and every shared library it needs that is not one
+#                          of the system's (scripts/base_libraries.sh), all with an $ORIGIN
+#                          run path
+#   Aerolocution/data/     acoustic model, dictionary, English espeak-ng data, pictures (real files)
 # usage: scripts/package.sh [BUILD_FOLDER [OUTPUT_FOLDER]]   (defaults: build/release, BUILD_FOLDER)
 set -eu
 
@@ -50,9 +51,17 @@ patchelf --set-rpath '$ORIGIN' "$bin/Aerolocution.xpl"
 bring "$bin/Aerolocution.xpl"
 
 # Real copies: the build folder's data links into the system.
-for item in cmusphinx-en-us-5.2 full_dictionary.txt espeak-ng-data; do
+for item in cmusphinx-en-us-5.2 full_dictionary.txt; do
   cp -RL "$data/$item" "$stage/Aerolocution/data/$item"
 done
+# espeak-ng's data for English only, the one language the plug-in speaks: the phoneme tables,
+# the intonations, the English dictionary and the English voices (0.8 MB of 13 MB).
+espeak="$data/espeak-ng-data"
+mkdir -p "$stage/Aerolocution/data/espeak-ng-data/lang/gmw"
+for item in phontab phonindex phondata intonations en_dict; do
+  cp -L "$espeak/$item" "$stage/Aerolocution/data/espeak-ng-data/$item"
+done
+cp -L "$espeak"/lang/gmw/en* "$stage/Aerolocution/data/espeak-ng-data/lang/gmw/"
 cp -L "$data"/*.png "$stage/Aerolocution/data/"
 
 zip_file="$out/Aerolocution-$version-lin_x64.zip"

@@ -1,7 +1,9 @@
 #!/bin/sh
 # The packaged plug-in needs no OSMesa, and every library any packaged file needs is either in
-# the package or part of the base system; each finds the others through an $ORIGIN run path,
-# and nothing in the package is a link to somewhere else.
+# the package or part of the base system, never both; each finds the others through an $ORIGIN
+# run path, and nothing in the package is a link to somewhere else. The plug-in carries its
+# own libraries inside and exports only its entry points; the espeak-ng data is English only;
+# the zip stays small.
 # usage: check_package_libraries.sh ZIP scripts/base_libraries.sh
 set -eu
 zip=$1
@@ -14,6 +16,25 @@ failed=0
 fail() { echo "$*"; failed=1; }
 
 [ -f "$bin/Aerolocution.xpl" ] || fail "no Aerolocution/lin_x64/Aerolocution.xpl in the package"
+# Linked into the plug-in from static archives; packaged only where Debian has no archive a
+# shared object can take.
+for file in "$bin"/*; do
+  name=${file##*/}
+  if is_base_library "$name"; then
+    fail "$name is packaged, but the system's is used"
+    continue
+  fi
+  case "$name" in
+    Aerolocution.xpl | libsamplerate.so.0 | libre2.so.9) ;;
+    *) fail "$name is packaged, but belongs inside the plug-in" ;;
+  esac
+done
+# Only the entry points are exported: the linked-in libraries are not bound to, nor bind,
+# another plug-in's library of the same name.
+exported=$(readelf --dyn-syms -W "$bin/Aerolocution.xpl" |
+  awk '$5 != "LOCAL" && $7 != "UND" && $8 != "" && $1 ~ /^[0-9]+:$/ { sub(/@.*/, "", $8); print $8 }' | sort | tr '\n' ' ')
+expected="AerolocutionSetAudioBackend XPluginDisable XPluginEnable XPluginReceiveMessage XPluginStart XPluginStop "
+[ "$exported" = "$expected" ] || fail "the plug-in exports '$exported', not only '$expected'"
 # One line per file: its name, its run path, then every library it needs.
 needs=$(readelf -d "$bin"/* | awk '
   /^File: / { if (file != "") print file, (path == "" ? "-" : path), needed; file = $2; sub(".*/", "", file); path = ""; needed = "" }
@@ -47,10 +68,19 @@ misplaced=$( (ls "$bin"; echo "--"; env -u LD_LIBRARY_PATH ldd "$gl"; echo "--";
 links=$(zipinfo "$zip" | awk '/^l/ { print $NF }')
 [ -z "$links" ] || fail "links in the package: $links"
 contents=$(zipinfo -1 "$zip")
-for item in cmusphinx-en-us-5.2/mdef full_dictionary.txt espeak-ng-data/phontab espeak-ng-data/en_dict \
+for item in cmusphinx-en-us-5.2/mdef full_dictionary.txt espeak-ng-data/phontab espeak-ng-data/phonindex \
+            espeak-ng-data/phondata espeak-ng-data/intonations espeak-ng-data/en_dict \
+            espeak-ng-data/lang/gmw/en espeak-ng-data/lang/gmw/en-US \
             headset.png headset_grey.png nomic.png about_dialog.png command_list.png profiles/; do
   printf '%s\n' "$contents" | grep -qxF "Aerolocution/data/$item" || fail "data/$item is missing"
 done
+# The plug-in speaks English only: no other language's dictionary or voice.
+other_languages=$(printf '%s\n' "$contents" |
+  grep -E '^Aerolocution/data/espeak-ng-data/(.*_dict|lang/.*[^/])$' |
+  grep -vxE 'Aerolocution/data/espeak-ng-data/(en_dict|lang/gmw/en(-.*)?)' || true)
+[ -z "$other_languages" ] || fail "espeak-ng data for other languages: $other_languages"
+zip_bytes=$(wc -c <"$zip")
+[ "$zip_bytes" -le $((15 * 1024 * 1024)) ] || fail "the package is $zip_bytes bytes, more than 15 MB"
 
 [ "$failed" = 0 ] && echo "package libraries OK"
 exit "$failed"
