@@ -55,7 +55,8 @@ bool AerolocutionPlugin::canSay(std::string const& word) const {
 
 void AerolocutionPlugin::saveCustomCommands(Records records) {
   setCustomCommands(std::move(records));
-  if (!recognizer.reloadGrammar(dataFolder, usableCustomCommands(customCommands, log))) log << "Failed to reload grammar with custom commands\n";
+  // Built on the recognizer's grammar thread, which logs a failure: the frame goes on.
+  recognizer.reloadGrammar(usableCustomCommands(customCommands, log));
 }
 
 bool AerolocutionPlugin::restoreSpeechOptions() {

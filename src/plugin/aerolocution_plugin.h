@@ -60,7 +60,8 @@ class AerolocutionPlugin : public CommandExecutionContext, public CommandRunner,
 
   Records const& customCommandList() const override { return customCommands; }
   bool canSay(std::string const& word) const override;
-  // Saves and adopts the list, then reloads the recognizer's grammar with it.
+  // Saves and adopts the list, then hands it to the recognizer, which rebuilds its grammar
+  // off the simulator's thread.
   void saveCustomCommands(Records records) override;
 
   std::filesystem::path customCommandsPath() const;

@@ -141,6 +141,8 @@ RecognitionOutcome Recognizer::recognizeSamples(std::vector<short> const& sample
     log << "Failed to recognize samples: the recognizer is not open." << std::endl;
     return outcome;
   }
+  auto const deadline = std::chrono::steady_clock::now() + resultTimeLimit(samples.size());
+  awaitGrammar(deadline);
   std::uint64_t const first = startRecording();
   enqueueInput(RecognizerInput{samples, RecognizerInputType::Samples, 0});
   stopRecording();
@@ -152,14 +154,18 @@ RecognitionOutcome Recognizer::recognizeSamples(std::vector<short> const& sample
   auto const isOurs = [first, last](SpeechResult const& result) {
     return result.isFinal && result.sequence >= first && result.sequence <= last;
   };
-  bool const answered =
-      takeResultsUntil(isOurs, std::chrono::steady_clock::now() + resultTimeLimit(samples.size()));
+  bool const answered = takeResultsUntil(isOurs, deadline);
   takeAudioReports();
   if (!answered) {
     log << "Failed to recognize samples: no final result came in time." << std::endl;
     return outcome;
   }
   return outcomeOfLatestFinal();
+}
+
+void Recognizer::awaitGrammar(std::chrono::steady_clock::time_point deadline) {
+  if (!waitForGrammar(deadline))
+    log << "The new grammar was not in use in time: recognizing with the previous one." << std::endl;
 }
 
 RecognitionOutcome Recognizer::outcomeOfLatestFinal() {
@@ -191,6 +197,8 @@ RecognitionOutcome Recognizer::listenToSamples(std::vector<short> const& samples
     log << "Failed to listen to samples: the recognizer is not open." << std::endl;
     return {};
   }
+  auto const deadline = std::chrono::steady_clock::now() + resultTimeLimit(samples.size());
+  awaitGrammar(deadline);
   takeAudioReports();
   std::uint64_t const first = setListenForKeyword(true);
   std::size_t inputs = 1;
@@ -208,7 +216,6 @@ RecognitionOutcome Recognizer::listenToSamples(std::vector<short> const& samples
   for (std::size_t n = 0; n < endingFrames; ++n, ++inputs)
     last = enqueueInput(RecognizerInput{silentFrame(), RecognizerInputType::Samples, 0});
 
-  auto const deadline = std::chrono::steady_clock::now() + resultTimeLimit(samples.size());
   woke = captureInReports(inputs, deadline);
   if (!woke) return {};
   auto const isOurs = [first, last](SpeechResult const& result) {

@@ -38,6 +38,7 @@ class Recognizer : protected RecognizerProcessor {
   bool open(std::filesystem::path const& dataDir, CustomCommandRecords const& customCommands, bool withAudio);
   using RecognizerProcessor::isReady;
   using RecognizerProcessor::reloadGrammar;
+  using RecognizerProcessor::waitForGrammar;
   using RecognizerProcessor::getReferenceDictionary;
 
   // Each queues one input and returns its number. `sendSamples` runs on the audio
@@ -62,7 +63,8 @@ class Recognizer : protected RecognizerProcessor {
   std::string getLatestSpokenWords() const;
 
   // Run recorded audio through the pipeline as a push-to-talk utterance and wait, within a
-  // time limit, for its final result. The command is moved out of the latest final result,
+  // time limit, for its final result. Each of the three first waits, within the same limit,
+  // for a grammar being rebuilt, so that recorded audio always meets the latest one. The command is moved out of the latest final result,
   // which keeps the other parses.
   RecognitionOutcome recognizeSamples(std::vector<short> const& samples);
   // Run recorded audio through the listening path, as a microphone would feed it without
@@ -83,6 +85,8 @@ class Recognizer : protected RecognizerProcessor {
   void takeAudioReports();
   // Takes the audio reports of `count` inputs (each input posts one), within a time limit;
   // true when one of them shows a capture.
+  // Waits for a grammar being rebuilt, until `deadline`; logs when it did not come.
+  void awaitGrammar(std::chrono::steady_clock::time_point deadline);
   bool captureInReports(std::size_t count, std::chrono::steady_clock::time_point deadline);
   RecognitionOutcome outcomeOfLatestFinal();
   SpeechResult const& latestResult() const;

@@ -1,5 +1,7 @@
 #include "speech/recognizer_processor.h"
 
+#include <sstream>
+
 #include "commands/distinct_commands.h"
 #include "grammar/parser.h"
 #include "sim/guarded.h"
@@ -20,11 +22,13 @@ std::string joinWords(std::vector<std::string> const& words) {
 }
 }  // namespace
 
-void RecognizerProcessor::logLine(std::string const& text) {
+void RecognizerProcessor::logLine(std::string const& text) { logText(text + "\n"); }
+
+void RecognizerProcessor::logText(std::string const& text) {
   // Written whole to the stream's buffer: the workers log while the main thread does.
-  std::string const line = text + "\n";
+  if (text.empty()) return;
   if (std::streambuf* buffer = log.rdbuf()) {
-    buffer->sputn(line.data(), static_cast<std::streamsize>(line.size()));
+    buffer->sputn(text.data(), static_cast<std::streamsize>(text.size()));
     buffer->pubsync();
   }
 }
@@ -37,7 +41,11 @@ RecognizerProcessor::RecognizerProcessor(std::ostream& log)
       noisyFinalRecognizer(log),
       referenceDictionary(log) {}
 
-RecognizerProcessor::~RecognizerProcessor() { stopWorkers(); }
+RecognizerProcessor::~RecognizerProcessor() {
+  // The grammar thread waits for the workers' locks: stopped while the workers still run.
+  grammarRebuilds.stop();
+  stopWorkers();
+}
 
 std::uint64_t RecognizerProcessor::enqueueInput(RecognizerInput input) {
   std::uint64_t number = 0;
@@ -57,14 +65,16 @@ void RecognizerProcessor::stopWorkers() {
 }
 
 bool RecognizerProcessor::open(std::filesystem::path const& dataDir, CustomCommandRecords const& customCommands) {
-  bool const opened = openLocked(dataDir, customCommands);
+  // The built-in grammar alone: the custom commands' grammar takes as long as there are
+  // commands, and is built on the grammar thread while the simulator goes on.
+  bool const opened = openLocked(dataDir);
   // Stopped with the locks released, so the workers can take theirs and end.
   if (!opened) stopWorkers();
+  if (opened && !customCommands.empty()) reloadGrammar(customCommands);
   return opened;
 }
 
-bool RecognizerProcessor::openLocked(std::filesystem::path const& dataDir,
-                                     CustomCommandRecords const& customCommands) {
+bool RecognizerProcessor::openLocked(std::filesystem::path const& dataDir) {
   std::unique_lock audioLock(audioMutex);
   std::unique_lock tentativeLock(tentativeMutex);
   std::unique_lock finalLock(finalMutex);
@@ -85,12 +95,9 @@ bool RecognizerProcessor::openLocked(std::filesystem::path const& dataDir,
   detector.setSampleRate(16000);
   detector.setFrameLength(160);
 
-  // A phrase the recognizer could not say would fail the whole open: leave it out instead.
-  CustomCommandRecords const usable = recordsInVocabulary(customCommands, referenceDictionary, log);
-  parser = std::make_unique<Parser>(usable, log);
-
+  parser = std::make_unique<Parser>(CustomCommandRecords{}, log);
   SpeechDictionary grammarDictionary(log);
-  if (!buildGrammarDictionary(grammarDictionary, usable)) return false;
+  if (!buildGrammarDictionary(grammarDictionary, {}, log)) return false;
   if (!keywordRecognizer.open(dataDir, grammarDictionary)) return false;
   std::string const jsgf = parser->getJsgf();
   if (!tentativeRecognizer.open(dataDir, jsgf, grammarDictionary)) return false;
@@ -102,30 +109,53 @@ bool RecognizerProcessor::openLocked(std::filesystem::path const& dataDir,
 }
 
 bool RecognizerProcessor::buildGrammarDictionary(SpeechDictionary& dictionary,
-                                                 CustomCommandRecords const& customCommands) {
+                                                 CustomCommandRecords const& customCommands, std::ostream& messages) {
   dictionary.addDefaultVocabulary();
   if (dictionary.expandFromDictionary(referenceDictionary, customCommandWords(customCommands))) return true;
-  log << "Failed to add custom words to dictionary." << std::endl;
+  messages << "Failed to add custom words to dictionary." << std::endl;
   return false;
 }
 
-bool RecognizerProcessor::reloadGrammar(std::filesystem::path const&, CustomCommandRecords const& customCommands) {
-  // The same records left out as at open: one unsayable phrase must not keep the old grammar.
-  CustomCommandRecords const usable = recordsInVocabulary(customCommands, referenceDictionary, log);
-  auto newParser = std::make_unique<Parser>(usable, log);
-  SpeechDictionary grammarDictionary(log);
-  if (!buildGrammarDictionary(grammarDictionary, usable)) return false;
-  std::string const jsgf = newParser->getJsgf();
+void RecognizerProcessor::reloadGrammar(CustomCommandRecords const& customCommands) {
+  // Copies for the grammar thread: the caller's records may be edited while it reads them.
+  CustomCommandRecords copies;
+  copies.reserve(customCommands.size());
+  for (auto const& record : customCommands)
+    copies.push_back(record ? std::make_shared<CustomCommandRecord>(*record) : nullptr);
+  grammarRebuilds.request(std::move(copies));
+}
 
-  std::unique_lock audioLock(audioMutex);
-  std::unique_lock tentativeLock(tentativeMutex);
-  std::unique_lock finalLock(finalMutex);
+void RecognizerProcessor::rebuildGrammar(CustomCommandRecords const& customCommands) {
+  // Formatted apart and logged whole: the main thread logs to the same stream meanwhile.
+  std::ostringstream messages;
+  bool const ok = buildAndLoadGrammar(customCommands, messages);
+  if (!ok && !grammarRebuilds.stopping()) messages << "Failed to reload grammar with custom commands" << std::endl;
+  logText(messages.str());
+}
+
+bool RecognizerProcessor::buildAndLoadGrammar(CustomCommandRecords const& customCommands, std::ostream& messages) {
+  // The same records left out as at open: one unsayable phrase must not keep the old grammar.
+  CustomCommandRecords const usable = recordsInVocabulary(customCommands, referenceDictionary, messages);
+  if (grammarRebuilds.stopping()) return false;
+  auto newParser = std::make_unique<Parser>(usable, messages);
+  if (grammarRebuilds.stopping()) return false;
+  SpeechDictionary grammarDictionary(messages);
+  if (!buildGrammarDictionary(grammarDictionary, usable, messages)) return false;
+  std::string jsgf = newParser->getJsgf();
+  if (grammarBuilt) grammarBuilt(jsgf);
+  if (grammarRebuilds.stopping()) return false;
+
+  // Taken together, never holding one while waiting for another: a final decode of a long
+  // utterance does not hold up the audio worker meanwhile.
+  std::scoped_lock locks(audioMutex, tentativeMutex, finalMutex);
+  // Nothing of a rebuild reaches the recognizers once a stop was asked for.
+  if (grammarRebuilds.stopping()) return false;
   if (tentativeRecognizer.loadGrammar(jsgf, grammarDictionary) && finalRecognizer.loadGrammar(jsgf, grammarDictionary) &&
       noisyFinalRecognizer.loadGrammar(jsgf, grammarDictionary)) {
     parser = std::move(newParser);
     return true;
   }
-  log << "Failed to load new grammar." << std::endl;
+  messages << "Failed to load new grammar." << std::endl;
   return false;
 }
 

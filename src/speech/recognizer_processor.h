@@ -3,8 +3,10 @@
 // voice detector, the pronunciation dictionary and the active command grammar.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <ostream>
@@ -13,6 +15,7 @@
 #include "speech/custom_vocabulary.h"
 #include "speech/fvad.h"
 #include "speech/keyword_recognizer.h"
+#include "speech/latest_request_thread.h"
 #include "speech/recognition_messages.h"
 #include "speech/speech_dictionary.h"
 #include "speech/speech_recognizer.h"
@@ -26,7 +29,8 @@ class RecognizerProcessor {
   explicit RecognizerProcessor(std::ostream& log);
   RecognizerProcessor(RecognizerProcessor const&) = delete;
   RecognizerProcessor& operator=(RecognizerProcessor const&) = delete;
-  // Queues a Quit and joins the workers that run, after they handled everything before it.
+  // Stops a grammar rebuild under way, then queues a Quit and joins the workers that run,
+  // after they handled everything before it.
   virtual ~RecognizerProcessor();
 
   // Numbers the input (1 for the first one) and queues it; returns its number. Numbers
@@ -34,14 +38,22 @@ class RecognizerProcessor {
   std::uint64_t enqueueInput(RecognizerInput input);
   std::uint64_t sendQuit();
 
-  // Loads the dictionary, starts the workers, builds the grammar and opens the recognizers.
-  // A custom phrase with a word the dictionary lacks is left out. When it fails after the
-  // workers started, they are stopped again: a recognizer that failed to open processes
-  // nothing.
+  // Loads the dictionary, starts the workers and opens the recognizers with the built-in
+  // grammar; the custom commands follow through `reloadGrammar`, so that many of them never
+  // hold up the start. When it fails after the workers started, they are stopped again: a
+  // recognizer that failed to open processes nothing. Called once.
   bool open(std::filesystem::path const& dataDir, CustomCommandRecords const& customCommands);
-  // Replaces grammar and parser with ones built from `customCommands`; on failure the
-  // previous ones stay. `dataDir` is not used.
-  bool reloadGrammar(std::filesystem::path const& dataDir, CustomCommandRecords const& customCommands);
+  // Returns at once; the grammar thread builds grammar and parser from copies of
+  // `customCommands` and puts them in use between two utterances of a worker, which goes on
+  // with the previous ones until then. A request while one is built replaces any not yet
+  // begun: the latest records win. A custom phrase with a word the dictionary lacks is left
+  // out. On failure the previous grammar stays and the failure is logged.
+  void reloadGrammar(CustomCommandRecords const& customCommands);
+  // Waits until the latest requested grammar is in use (or failed), or until `deadline`;
+  // true when that came.
+  bool waitForGrammar(std::chrono::steady_clock::time_point deadline) {
+    return grammarRebuilds.waitUntilIdle(deadline);
+  }
 
   // Opened, and the workers are running (simulator's thread).
   bool isReady() const { return ready; }
@@ -56,6 +68,13 @@ class RecognizerProcessor {
   void processAudio(RecognizerInput const& input) { capture.processAudio(input); }
   // One line to the log from a worker thread.
   void logLine(std::string const& text);
+  // Text of whole lines to the log from a worker thread, in one piece.
+  void logText(std::string const& text);
+  // When set, called on the grammar thread with each new grammar built, before the thread
+  // waits for the workers' locks to put it in use (tests hold or spoil a rebuild here). Set
+  // before the first reloadGrammar; a class whose hook uses its own members stops
+  // `grammarRebuilds` in its destructor.
+  std::function<void(std::string& jsgf)> grammarBuilt;
   // One item of the tentative or final worker; what either throws loses only that item.
   void recognizeTentative(TentativeSpeechInput& input);
   void recognizeFinal(FinalSpeechInput& input);
@@ -69,8 +88,8 @@ class RecognizerProcessor {
   SpeechRecognizer finalRecognizer;
   SpeechRecognizer noisyFinalRecognizer;  // for utterances in noise
   FVAD detector;
-  // Each worker holds its own lock while it handles one item; open and reloadGrammar take
-  // all three, in this order.
+  // Each worker holds its own lock while it handles one item; open takes all three, in this
+  // order, and the grammar thread all three at once.
   std::mutex audioMutex;
   std::mutex tentativeMutex;
   std::mutex finalMutex;
@@ -87,11 +106,22 @@ class RecognizerProcessor {
   bool ready = false;
   // The audio worker's capture state (under audioMutex).
   UtteranceCapture capture{detector, keywordRecognizer, tentativeQueue, finalQueue, audioResultQueue};
+  // Builds the grammars asked for by reloadGrammar, one at a time, the latest request only. It
+  // reads the reference dictionary, which nobody writes once open returned, and writes the
+  // recognizers' grammars and `parser` under all three worker locks. Declared last, so it
+  // goes first; the destructor stops it before anything else.
+  LatestRequestThread<CustomCommandRecords> grammarRebuilds{
+      log, "the grammar rebuild", [this](CustomCommandRecords const& records) { rebuildGrammar(records); }};
 
  private:
-  bool openLocked(std::filesystem::path const& dataDir, CustomCommandRecords const& customCommands);
+  bool openLocked(std::filesystem::path const& dataDir);
   // A grammar dictionary: the built-in vocabulary and the words of the custom phrases, with
-  // the reference dictionary's pronunciations; false, logged, at a word it lacks.
-  bool buildGrammarDictionary(SpeechDictionary& dictionary, CustomCommandRecords const& customCommands);
+  // the reference dictionary's pronunciations; false, logged to `messages`, at a word it lacks.
+  bool buildGrammarDictionary(SpeechDictionary& dictionary, CustomCommandRecords const& customCommands,
+                              std::ostream& messages);
+  // The grammar thread's job: builds from `customCommands` and puts the result in use,
+  // unless a stop came first.
+  void rebuildGrammar(CustomCommandRecords const& customCommands);
+  bool buildAndLoadGrammar(CustomCommandRecords const& customCommands, std::ostream& messages);
   void stopWorkers();
 };

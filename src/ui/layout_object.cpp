@@ -17,3 +17,11 @@ LayoutSize LayoutObject::getMinimumSize() const {
 bool LayoutObject::mouseWheel(int, int, int, int) { return false; }
 
 int LayoutObject::handleCursor(int, int, bool) { return 0; }
+
+void LayoutObject::setSizeShowing(int newX, int newY, int newWidth, int newHeight, int, int) {
+  setSize(newX, newY, newWidth, newHeight);
+}
+
+void LayoutObject::drawShowing(int bandBottom, int bandTop) {
+  if (meetsBand(bandBottom, bandTop)) draw();
+}

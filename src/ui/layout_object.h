@@ -24,6 +24,12 @@ class LayoutObject {
   virtual bool isStretchableX() const { return false; }
   virtual bool isStretchableY() const { return false; }
   virtual void draw() = 0;
+  // For long content of which a band of heights shows (a scroll view's, in this object's
+  // coordinates): lays out, and draws, only what meets [bandBottom, bandTop]. Whatever lies
+  // outside gets its own place but not its inner layout, which comes when it shows.
+  virtual void setSizeShowing(int newX, int newY, int newWidth, int newHeight, int bandBottom, int bandTop);
+  virtual void drawShowing(int bandBottom, int bandTop);
+  bool meetsBand(int bandBottom, int bandTop) const { return y < bandTop && y + getHeight() > bandBottom; }
   virtual bool mouseWheel(int px, int py, int wheel, int clicks);
   // Returns a host cursor status; 0 is the host's default cursor.
   virtual int handleCursor(int px, int py, bool inside);

@@ -47,7 +47,14 @@ void ScrollContainer::setSize(int newX, int newY, int newWidth, int newHeight) {
   const int excess = contentHeight() - newHeight;
   scrollOffset = std::min(scrollOffset, std::max(excess, 0));
   scrollbarVisible = excess > 0;
-  if (child) child->setSize(newX, newY, scrollbarVisible ? newWidth - kScrollbarWidth : newWidth, newHeight);
+  layOutChild();
+}
+
+void ScrollContainer::layOutChild() {
+  // The content moves up by the offset: the view shows its band from y - offset upwards.
+  if (child)
+    child->setSizeShowing(x, y, scrollbarVisible ? width - kScrollbarWidth : width, height, y - scrollOffset,
+                          y + height - scrollOffset);
 }
 
 void ScrollContainer::draw() {
@@ -63,7 +70,7 @@ void ScrollContainer::draw() {
   glEnable(GL_SCISSOR_TEST);
   glScissor(p0[0], p0[1], p1[0] - p0[0], p1[1] - p0[1]);
   glTranslatef(0, static_cast<float>(scrollOffset), 0);
-  if (child) child->draw();
+  if (child) child->drawShowing(y - scrollOffset, y + height - scrollOffset);
   glTranslatef(0, static_cast<float>(-scrollOffset), 0);
   glDisable(GL_SCISSOR_TEST);
 
@@ -84,6 +91,7 @@ void ScrollContainer::draw() {
 bool ScrollContainer::mouseWheel(int, int, int, int clicks) {
   scrollOffset -= clicks * 8;
   scrollOffset = std::clamp(scrollOffset, 0, largestOffset());
+  layOutChild();  // what came into view gets its layout before the next event reaches it
   return true;
 }
 
@@ -97,6 +105,7 @@ std::shared_ptr<Widget11> ScrollContainer::mouseClick(int px, int py, int status
     const float visibleH = static_cast<float>(getHeight());
     const long offset = lrintf(contentH * (1.0f - static_cast<float>(py - y) / visibleH));
     scrollOffset = static_cast<int>(std::clamp<long>(offset, 0, largestOffset()));
+    layOutChild();
   }
   auto const target = child;  // kept alive while it handles the event
   return target ? dispatchMouseClick(target, px, py - scrollOffset, status) : nullptr;

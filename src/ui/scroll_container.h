@@ -1,5 +1,6 @@
 // A vertical scroll area around one child: the child is drawn clipped to the container and
 // shifted by the scroll offset, with a scrollbar at the right edge when it does not fit.
+// Only the part of the child in view is laid out and drawn.
 #pragma once
 #include <memory>
 
@@ -35,5 +36,7 @@ class ScrollContainer : public WidgetContainer {
 
  private:
   int contentHeight() const;
+  // Lays the child out at this container's place, the band in view given.
+  void layOutChild();
   int largestOffset() const;
 };

@@ -21,6 +21,16 @@ LayoutSize SingleAxisLayoutContainer::getMinimumSize() const {
 }
 
 void SingleAxisLayoutContainer::setSize(int newX, int newY, int newWidth, int newHeight) {
+  layOut(newX, newY, newWidth, newHeight, std::nullopt);
+}
+
+void SingleAxisLayoutContainer::setSizeShowing(int newX, int newY, int newWidth, int newHeight, int bandBottom,
+                                               int bandTop) {
+  if (orientation != Vertical) return setSize(newX, newY, newWidth, newHeight);
+  layOut(newX, newY, newWidth, newHeight, Band{bandBottom, bandTop});
+}
+
+void SingleAxisLayoutContainer::layOut(int newX, int newY, int newWidth, int newHeight, std::optional<Band> band) {
   LayoutObject::setSize(newX, newY, newWidth, newHeight);
   if (orientation != Vertical && orientation != Horizontal) return;
   const int n = static_cast<int>(children.size());
@@ -49,10 +59,22 @@ void SingleAxisLayoutContainer::setSize(int newX, int newY, int newWidth, int ne
       const int h = minimums[i].second + (flags[i].first ? spare / stretchCount : 0);
       const int w = flags[i].second ? newWidth : minimums[i].first;
       const int childY = top - h;
-      children[i]->setSize(newX, childY, w, h);
+      LayoutObject& child = *children[i];
+      if (!band)
+        child.setSize(newX, childY, w, h);
+      else if (childY < band->top && childY + h > band->bottom)
+        child.setSizeShowing(newX, childY, w, h, band->bottom, band->top);
+      else
+        child.LayoutObject::setSize(newX, childY, w, h);  // its place, for hit tests; no inner layout
       top = childY - kSpacing;
     }
   }
+}
+
+void SingleAxisLayoutContainer::drawShowing(int bandBottom, int bandTop) {
+  if (orientation != Vertical) return LayoutObject::drawShowing(bandBottom, bandTop);
+  for (auto const& child : children)
+    if (child->meetsBand(bandBottom, bandTop)) child->drawShowing(bandBottom, bandTop);
 }
 
 bool SingleAxisLayoutContainer::isStretchableX() const {

@@ -2,6 +2,7 @@
 // length among the children added with `stretch`.
 #pragma once
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -22,9 +23,20 @@ class SingleAxisLayoutContainer : public WidgetsContainer {
   void add(std::shared_ptr<LayoutObject> child, bool stretch, bool fill);
 
   void setSize(int newX, int newY, int newWidth, int newHeight) override;
+  // A vertical list lays out and draws only the children that meet the band: a list of
+  // thousands of rows costs a frame what its rows in view cost.
+  void setSizeShowing(int newX, int newY, int newWidth, int newHeight, int bandBottom, int bandTop) override;
+  void drawShowing(int bandBottom, int bandTop) override;
   LayoutSize getMinimumSize() const override;
   bool isStretchableX() const override;
   bool isStretchableY() const override;
 
   static constexpr int kSpacing = 10;
+
+ private:
+  struct Band {
+    int bottom, top;
+  };
+  // Lays the children out; with a band, a child outside it gets only its place.
+  void layOut(int newX, int newY, int newWidth, int newHeight, std::optional<Band> band);
 };

@@ -8,6 +8,7 @@
 #include "audio/virtual_audio.h"
 #include "locked_log.h"
 #include "steady_noise.h"
+#include "thread_signal.h"
 #include "speech/recognizer.h"
 #include "speech/wav_file.h"
 
@@ -25,6 +26,8 @@ LockedLog& sharedLog() {
 std::shared_ptr<CustomCommandRecord> record(std::string speech, std::string command) {
   return std::make_shared<CustomCommandRecord>(CustomCommandRecord{std::move(speech), std::move(command)});
 }
+
+auto inAMinute() { return std::chrono::steady_clock::now() + std::chrono::minutes(1); }
 
 std::vector<short> fixture(std::string const& name) {
   auto samples = loadWav(kSpeech / name);
@@ -169,6 +172,9 @@ TEST_F(RecognizerPipeline, TheSameAudioGivesTheSameResultWhateverCameBefore) {
 }
 
 TEST_F(RecognizerPipeline, FinalResultWithTwoParsesRunsBothCommandsInOrder) {
+  // Spoken as a microphone does, which waits for nothing: the custom commands' grammar
+  // must be in use first.
+  ASSERT_TRUE(recognizer->waitForGrammar(inAMinute()));
   std::uint64_t const release = speakWithPushToTalk(*recognizer, fixture("call_the_flight_attendant_kal16.wav"));
   std::vector<std::string> ran;
   std::vector<std::uint64_t> tentativeNumbers;
@@ -250,6 +256,7 @@ TEST(Recognizer, CustomPhrasesAndGrammarReloads) {
                               {record("XYZZYQ PLUGH", "sim/magic"), record("CALL THE FLIGHT ATTENDANT", "sim/old")},
                               false))
       << sharedLog().text();
+  ASSERT_TRUE(recognizer.waitForGrammar(inAMinute()));
   EXPECT_NE(sharedLog().text().find("Custom command \"XYZZYQ PLUGH\" left out: the word \"XYZZYQ\""),
             std::string::npos);
   std::vector<short> const attendant = fixture("call_the_flight_attendant_kal16.wav");
@@ -265,8 +272,9 @@ TEST(Recognizer, CustomPhrasesAndGrammarReloads) {
 
   // A reload leaves out a record with a word the dictionary lacks, as the open does, and
   // takes the others: the saved list and the live grammar never part silently.
-  EXPECT_TRUE(recognizer.reloadGrammar(
-      kDataDir, {record("CALL THE XYZZYQ", "sim/unsayable"), record("CALL THE FLIGHT ATTENDANT", "sim/reloaded")}));
+  recognizer.reloadGrammar(
+      {record("CALL THE XYZZYQ", "sim/unsayable"), record("CALL THE FLIGHT ATTENDANT", "sim/reloaded")});
+  ASSERT_TRUE(recognizer.waitForGrammar(inAMinute()));
   EXPECT_NE(sharedLog().text().find("Custom command \"CALL THE XYZZYQ\" left out: the word \"XYZZYQ\""),
             std::string::npos);
   EXPECT_EQ(recognized(), "CustomCommand(sim/reloaded)");
@@ -279,7 +287,8 @@ TEST(Recognizer, CustomPhrasesAndGrammarReloads) {
   std::uint64_t const halfway = feedBuffers(recognizer, attendant.data(), half);
   recognizer.processResults(nullptr, nullptr, halfway);
   EXPECT_EQ(recognizer.getLatestTentativeResult().sequence, halfway);
-  ASSERT_TRUE(recognizer.reloadGrammar(kDataDir, {record("CALL THE FLIGHT ATTENDANT", "sim/new")}));
+  recognizer.reloadGrammar({record("CALL THE FLIGHT ATTENDANT", "sim/new")});
+  ASSERT_TRUE(recognizer.waitForGrammar(inAMinute()));
   feedBuffers(recognizer, attendant.data() + half, attendant.size() - half);
   std::uint64_t const release = recognizer.stopRecording();
   recognizer.processResults(nullptr, nullptr, release);
@@ -290,9 +299,132 @@ TEST(Recognizer, CustomPhrasesAndGrammarReloads) {
   EXPECT_EQ(recognized(), "CustomCommand(sim/new)");
 
   // A reload that drops the phrase takes it from both final recognizers.
-  ASSERT_TRUE(recognizer.reloadGrammar(kDataDir, {}));
+  recognizer.reloadGrammar({});
   for (auto const* samples : {&attendant, &attendantInNoise})
     EXPECT_EQ(recognizer.recognizeSamples(*samples).words.find("ATTENDANT"), std::string::npos);
+}
+
+// A recognizer whose grammar thread can be held, once a grammar is built, until the test
+// lets it go on, and whose built grammars can be spoiled.
+class HeldRebuildRecognizer : public Recognizer {
+ public:
+  HeldRebuildRecognizer() : Recognizer(sharedLog()) {
+    grammarBuilt = [this](std::string& jsgf) {
+      ++built;
+      // A grammar without a public rule: no decoder takes it (one that does not parse would
+      // leak a token in the library's lexer).
+      if (spoil) jsgf = "#JSGF V1.0;\ngrammar broken;\n<command> = nothing;\n";
+      if (!hold) return;
+      held.raise();
+      release.wait();
+    };
+  }
+  // The hook uses this object's members: the rebuild ends before they go. Stopped before
+  // the rebuild is let go, so it never reaches the recognizers.
+  ~HeldRebuildRecognizer() override {
+    grammarRebuilds.requestStop();
+    release.raise();
+    grammarRebuilds.stop();
+  }
+  // Written before the first rebuild; `built` only by the grammar thread, read after a wait.
+  bool hold = false;
+  bool spoil = false;
+  int built = 0;
+  ThreadSignal held;     // a rebuild is held
+  ThreadSignal release;  // lets every held rebuild go on
+};
+
+// A custom phrase's command, spoken with push-to-talk as a microphone feeds it: nothing on
+// this path waits for a grammar being built.
+std::string spokenCommand(Recognizer& recognizer, std::vector<short> const& speech) {
+  std::uint64_t const release = speakWithPushToTalk(recognizer, speech);
+  recognizer.processResults(nullptr, nullptr, release);
+  SpeechResult const& result = recognizer.getLatestFinalResult();
+  if (result.sequence != release) return "no result";
+  return result.commands.empty() ? "no command" : result.commands[0]->to_string();
+}
+
+std::size_t occurrences(std::string const& text, std::string const& part) {
+  std::size_t count = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+TEST(GrammarRebuild, TheCallerGoesOnAndSpeechMeetsThePreviousGrammarUntilTheNewOneIsReady) {
+  HeldRebuildRecognizer recognizer;
+  ASSERT_TRUE(recognizer.open(kDataDir, {record("CALL THE FLIGHT ATTENDANT", "sim/old")}, false));
+  ASSERT_TRUE(recognizer.waitForGrammar(inAMinute()));
+  std::vector<short> const attendant = fixture("call_the_flight_attendant_kal16.wav");
+
+  recognizer.hold = true;
+  recognizer.reloadGrammar({record("CALL THE FLIGHT ATTENDANT", "sim/new")});
+  // Back here while the new grammar is held on the grammar thread.
+  ASSERT_TRUE(recognizer.held.wait());
+  EXPECT_FALSE(recognizer.waitForGrammar(std::chrono::steady_clock::now()));
+  EXPECT_EQ(spokenCommand(recognizer, attendant), "CustomCommand(sim/old)");
+
+  recognizer.release.raise();
+  ASSERT_TRUE(recognizer.waitForGrammar(inAMinute()));
+  EXPECT_EQ(spokenCommand(recognizer, attendant), "CustomCommand(sim/new)");
+}
+
+TEST(GrammarRebuild, OfQuickRebuildsOnlyTheLatestFollowsTheOneUnderWay) {
+  HeldRebuildRecognizer recognizer;
+  ASSERT_TRUE(recognizer.open(kDataDir, {}, false));
+  recognizer.hold = true;
+  recognizer.reloadGrammar({record("CALL THE FLIGHT ATTENDANT", "sim/first")});
+  ASSERT_TRUE(recognizer.held.wait());
+  for (char const* command : {"sim/second", "sim/third", "sim/latest"})
+    recognizer.reloadGrammar({record("CALL THE FLIGHT ATTENDANT", command)});
+  recognizer.release.raise();
+  // recognizeSamples waits for the grammar itself.
+  RecognitionOutcome outcome = recognizer.recognizeSamples(fixture("call_the_flight_attendant_kal16.wav"));
+  ASSERT_NE(outcome.command, nullptr) << outcome.words;
+  EXPECT_EQ(outcome.command->to_string(), "CustomCommand(sim/latest)");
+  EXPECT_EQ(recognizer.built, 2) << "the one under way and the latest; none in between";
+}
+
+TEST(GrammarRebuild, AFailedRebuildKeepsTheGrammarInUseAndIsLogged) {
+  HeldRebuildRecognizer recognizer;
+  ASSERT_TRUE(recognizer.open(kDataDir, {record("CALL THE FLIGHT ATTENDANT", "sim/old")}, false));
+  ASSERT_TRUE(recognizer.waitForGrammar(inAMinute()));
+  std::string const before = sharedLog().text();
+  recognizer.spoil = true;
+  recognizer.reloadGrammar({record("CALL THE FLIGHT ATTENDANT", "sim/new")});
+  RecognitionOutcome outcome = recognizer.recognizeSamples(fixture("call_the_flight_attendant_kal16.wav"));
+  ASSERT_NE(outcome.command, nullptr) << outcome.words;
+  EXPECT_EQ(outcome.command->to_string(), "CustomCommand(sim/old)");
+  std::string const after = sharedLog().text();
+  for (char const* line : {"Failed to load new grammar.\n", "Failed to reload grammar with custom commands\n"})
+    EXPECT_EQ(occurrences(after, line), occurrences(before, line) + 1) << line;
+}
+
+TEST(GrammarRebuild, DestroyedDuringARebuildStopsItBeforeItReachesTheRecognizers) {
+  std::string const before = sharedLog().text();
+  {
+    HeldRebuildRecognizer recognizer;
+    ASSERT_TRUE(recognizer.open(kDataDir, {}, false));
+    // A spoiled grammar that reached the recognizers would log its failure.
+    recognizer.hold = true;
+    recognizer.spoil = true;
+    recognizer.reloadGrammar({record("CALL THE FLIGHT ATTENDANT", "sim/new")});
+    ASSERT_TRUE(recognizer.held.wait());
+    recognizer.reloadGrammar({record("CALL THE FLIGHT ATTENDANT", "sim/dropped")});
+  }
+  std::string const after = sharedLog().text();
+  for (char const* line :
+       {"Failed to load new grammar.", "Failed to reload grammar", "JSGF rule", "the grammar rebuild"})
+    EXPECT_EQ(occurrences(after, line), occurrences(before, line)) << line;
+}
+
+TEST(GrammarRebuild, ARecognizerGoesWhileItsCustomCommandsAreStillBeingBuilt) {
+  // Many commands at the open: the rebuild is under way when the recognizer goes, and the
+  // destruction joins it (the sanitizer builds check that nothing is left behind).
+  CustomCommandRecords many;
+  for (int n = 0; n < 500; ++n) many.push_back(record("CALL THE FLIGHT ATTENDANT", "sim/n" + std::to_string(n)));
+  auto recognizer = std::make_unique<Recognizer>(sharedLog());
+  ASSERT_TRUE(recognizer->open(kDataDir, many, false));
+  recognizer.reset();
 }
 
 // The microphone path: buffers from the audio system's thread (here the virtual

@@ -2,6 +2,7 @@
 // additions and edits stay in the window until "Save", the editor refuses phrases the
 // recognizer could not hear, and saving writes the file and reloads the grammar.
 #include <algorithm>
+#include <chrono>
 
 #include "plugin/custom_commands_file.h"
 #include "ui/custom_commands_edit_window.h"
@@ -12,6 +13,8 @@ namespace {
 
 std::filesystem::path const kSpeech = AEROLOCUTION_FIXTURES "/speech";
 std::string const kFlapsDown = "sim/flight_controls/flaps_down";
+
+auto inAMinute() { return std::chrono::steady_clock::now() + std::chrono::minutes(1); }
 
 std::shared_ptr<CustomCommandRecord> record(std::string speech, std::string command) {
   return std::make_shared<CustomCommandRecord>(CustomCommandRecord{std::move(speech), std::move(command)});
@@ -181,6 +184,8 @@ TEST_F(CustomCommandsWindows, AddedPhraseIsSavedToTheFileAndRecognizedAfterSave)
   ASSERT_EQ(saved.value().size(), 2u);
   EXPECT_EQ(saved.value()[1]->speech, "CALL THE FLIGHT ATTENDANT");
   EXPECT_EQ(saved.value()[1]->xp_command, kFlapsDown);
+  // The grammar is rebuilt off the simulator's thread: its log comes once it is in use.
+  ASSERT_TRUE(plugin_data->recognizer.waitForGrammar(inAMinute()));
   EXPECT_EQ(testPlugin->logText().find("Failed to reload grammar"), std::string::npos);
   EXPECT_EQ(recognizedAttendant(), "CustomCommand(" + kFlapsDown + ")");
 }
@@ -211,6 +216,7 @@ TEST_F(CustomCommandsWindows, RecordsTheRecognizerLeavesOutAreMarkedAndDoNotStop
   ASSERT_TRUE(saved);
   ASSERT_EQ(saved.value().size(), 3u);
   EXPECT_EQ(saved.value()[0]->speech, "CALL THE XYZZYQ");
+  ASSERT_TRUE(plugin_data->recognizer.waitForGrammar(inAMinute()));
   EXPECT_EQ(testPlugin->logText().find("Failed to reload grammar"), std::string::npos) << testPlugin->logText();
   EXPECT_NE(testPlugin->logText().find("Custom command \"CALL THE XYZZYQ\" left out"), std::string::npos)
       << testPlugin->logText();

@@ -5,6 +5,7 @@
 #include "aircraft/aircraft_model.h"
 #include "aircraft/aircraft_profile.h"
 #include "aircraft/xplane_aircraft_controls.h"
+#include "ui/scroll_container.h"
 #include "ui/simple_widgets.h"
 #include "ui/single_axis_layout_container.h"
 #include "ui/window_debug_commands.h"
@@ -38,6 +39,28 @@ class DebugCommands : public UiTest {
         shape.push_back("row " + std::to_string(row->children.size()));
     }
     return shape;
+  }
+
+  // Scrolls the list until the row holding `button` shows, as the pilot would, and clicks
+  // the button where it shows: rows out of view are neither laid out inside nor clickable.
+  void clickInList(Widget11Button const& button) {
+    auto scroll = std::dynamic_pointer_cast<ScrollContainer>(window->topLevel);
+    auto list = std::dynamic_pointer_cast<SingleAxisLayoutContainer>(scroll->child);
+    auto const row = std::find_if(list->children.begin(), list->children.end(), [&](auto const& child) {
+      auto container = std::dynamic_pointer_cast<SingleAxisLayoutContainer>(child);
+      return container && std::any_of(container->children.begin(), container->children.end(),
+                                      [&](auto const& cell) { return cell.get() == &button; });
+    });
+    ASSERT_NE(row, list->children.end());
+    host.drawWindows();
+    auto const shows = [&] {
+      return (*row)->meetsBand(scroll->y - scroll->scrollOffset, scroll->y + scroll->height - scroll->scrollOffset);
+    };
+    for (int turns = 0; !shows() && turns < 10000; ++turns) scroll->mouseWheel(scroll->x + 1, scroll->y + 1, 0, -1);
+    ASSERT_TRUE(shows());
+    host.drawWindows();
+    host.click(window->window, button.x + button.getWidth() / 2,
+               button.y + button.getHeight() / 2 + scroll->scrollOffset);
   }
 
   TemporaryFolder prefs;
@@ -76,7 +99,7 @@ TEST_F(DebugCommands, ButtonRunsItsCommandOnTheAircraftEveryTimeItIsPressed) {
   std::string const text = entry->command->to_string();
   EXPECT_EQ(host.readInt("sim/cockpit2/switches/landing_lights_on"), 0);
 
-  clickOn(host, *window, *landingOn[0]);
+  clickInList(*landingOn[0]);
   EXPECT_EQ(host.readInt("sim/cockpit2/switches/landing_lights_on"), 1);
   EXPECT_EQ(host.commandCounts("sim/lights/landing_lights_on").value().once, 1);
   std::string const log = host.log();
@@ -88,7 +111,7 @@ TEST_F(DebugCommands, ButtonRunsItsCommandOnTheAircraftEveryTimeItIsPressed) {
 
   // The entry is not used up: the second press executes the command again (the lights are
   // on already, so nothing fires).
-  clickOn(host, *window, *landingOn[0]);
+  clickInList(*landingOn[0]);
   std::string const again = host.log();
   EXPECT_NE(again.find("Executing command " + text + "...", outcome), std::string::npos) << again;
   plugin_data->controls.reset();

@@ -5,6 +5,7 @@
 #include "ui/simple_widgets.h"
 #include "ui/single_axis_layout_container.h"
 #include "ui/widget11_button.h"
+#include "ui/widget11_text.h"
 #include "ui_test_support.h"
 
 namespace {
@@ -210,6 +211,70 @@ TEST_F(Scrolling, DrawingClipsTheContentToTheView) {
   EXPECT_FALSE(lit(host.pixel(250, 250))) << "the content below the view is clipped";
   EXPECT_TRUE(lit(host.pixel(296, 390))) << "the scrollbar thumb at the top of the right edge";
   EXPECT_FALSE(lit(host.pixel(296, 310))) << "no thumb at the bottom before scrolling";
+}
+
+// A list of thousands of rows as the custom commands window builds it: each row a line of
+// text and a spacer, 12 px high, 22 px apart with the container's spacing.
+class LongList : public UiTest {
+ protected:
+  static constexpr int kRows = 3000;
+  static constexpr int kRowPitch = 12 + Container::kSpacing;
+  void SetUp() override {
+    UiTest::SetUp();
+    rows = std::make_shared<Container>(Container::Vertical);
+    for (int i = 0; i < kRows; ++i) {
+      auto row = std::make_shared<Container>(Container::Horizontal);
+      auto text = std::make_shared<Widget11Text>();
+      text->setText("row " + std::to_string(i));
+      row->add(text, true, false);
+      row->add(spacer(20, 12), false, false);
+      rows->add(row, false, true);
+    }
+    view = std::make_shared<ScrollContainer>();
+    view->child = rows;
+    view->setSize(0, 0, 300, 100);
+  }
+  // The row texts one draw of the view gives, in order.
+  std::vector<std::string> drawnRows() {
+    host.drawWindows();  // a frame with no windows: window coordinates
+    host.graphics().strings.clear();
+    view->draw();
+    std::vector<std::string> drawn;
+    for (auto const& s : host.graphics().strings) drawn.push_back(s.text);
+    return drawn;
+  }
+  static std::vector<std::string> rowNames(int first, int last) {
+    std::vector<std::string> names;
+    for (int i = first; i <= last; ++i) names.push_back("row " + std::to_string(i));
+    return names;
+  }
+  Container& row(int i) { return static_cast<Container&>(*rows->children[static_cast<size_t>(i)]); }
+  std::shared_ptr<Container> rows;
+  std::shared_ptr<ScrollContainer> view;
+};
+
+TEST_F(LongList, DrawsOnlyTheRowsInView) {
+  // 100 px show rows 0 to 4 (the fifth from 88 to 100 px down).
+  EXPECT_EQ(drawnRows(), rowNames(0, 4));
+  // 2,000 rows down: row 2000 begins at the top of the view.
+  view->mouseWheel(5, 5, 0, -(2000 * kRowPitch) / 8);
+  EXPECT_EQ(view->scrollOffset, 2000 * kRowPitch);
+  EXPECT_EQ(drawnRows(), rowNames(2000, 2004));
+  // 16 px further: the top row is gone, the next one shows at the bottom.
+  view->mouseWheel(5, 5, 0, -2);
+  EXPECT_EQ(drawnRows(), rowNames(2001, 2005));
+  view->mouseWheel(5, 5, 0, -kRows * kRowPitch);
+  EXPECT_EQ(drawnRows(), rowNames(kRows - 5, kRows - 1)) << "the end of the list";
+}
+
+TEST_F(LongList, RowsOutOfViewKeepTheirPlaceAndAreLaidOutInsideWhenTheyShow) {
+  int const far = 1500;
+  Rect const place{0, 100 - 12 - far * kRowPitch, 290, 12};
+  EXPECT_EQ(rectOf(row(far)), place) << "its place, for hit tests";
+  EXPECT_EQ(rectOf(*row(far).children[1]), (Rect{0, 0, 0, 0})) << "nothing inside laid out";
+  EXPECT_EQ(rectOf(*row(0).children[1]), (Rect{270, 88, 20, 12})) << "a row in view is";
+  view->mouseWheel(5, 5, 0, -(far * kRowPitch) / 8);
+  EXPECT_EQ(rectOf(*row(far).children[1]), (Rect{270, place.y, 20, 12})) << "laid out once scrolled into view";
 }
 
 }  // namespace
