@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "speech/keyword_recognizer.h"
+#include "speech/reference_dictionary.h"
 #include "speech/speech_recognizer.h"
 #include "speech/wav_file.h"
 
@@ -96,12 +97,23 @@ BENCHMARK(BM_OpenCommandRecognizer)->Unit(benchmark::kMillisecond);
 void BM_LoadReferenceDictionary(benchmark::State& state) {
   for (auto _ : state) {
     std::ostringstream log;
+    ReferenceDictionary dictionary(log);
+    if (!dictionary.load(kDataDir / "full_dictionary.txt")) state.SkipWithError("no dictionary");
+    benchmark::DoNotOptimize(dictionary.size());
+  }
+}
+BENCHMARK(BM_LoadReferenceDictionary)->Unit(benchmark::kMillisecond);
+
+// The same file read into a map of strings, for comparison.
+void BM_LoadDictionaryIntoMap(benchmark::State& state) {
+  for (auto _ : state) {
+    std::ostringstream log;
     SpeechDictionary dictionary(log);
     if (!dictionary.addFromFile(kDataDir / "full_dictionary.txt")) state.SkipWithError("no dictionary");
     benchmark::DoNotOptimize(dictionary.entries().size());
   }
 }
-BENCHMARK(BM_LoadReferenceDictionary)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadDictionaryIntoMap)->Unit(benchmark::kMillisecond);
 
 void quiet(void*, err_lvl_t, char const*, ...) {}
 

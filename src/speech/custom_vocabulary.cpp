@@ -20,7 +20,7 @@ std::vector<std::string> customCommandWords(CustomCommandRecords const& records)
   return words;
 }
 
-CustomCommandRecords recordsInVocabulary(CustomCommandRecords const& records, SpeechDictionary const& reference,
+CustomCommandRecords recordsInVocabulary(CustomCommandRecords const& records, ReferenceDictionary const& reference,
                                          std::ostream& log) {
   CustomCommandRecords kept;
   for (auto const& record : records) {

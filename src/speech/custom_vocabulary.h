@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "commands/custom_command_record.h"
-#include "speech/speech_dictionary.h"
+#include "speech/reference_dictionary.h"
 
 using CustomCommandRecords = std::vector<std::shared_ptr<CustomCommandRecord>>;
 
@@ -18,5 +18,5 @@ std::vector<std::string> customCommandWords(CustomCommandRecords const& records)
 
 // The records without a word that `reference` lacks; each one left out is logged with the
 // word. Records whose phrase the grammar leaves out anyway are kept for it to drop.
-CustomCommandRecords recordsInVocabulary(CustomCommandRecords const& records, SpeechDictionary const& reference,
+CustomCommandRecords recordsInVocabulary(CustomCommandRecords const& records, ReferenceDictionary const& reference,
                                          std::ostream& log);

@@ -81,7 +81,7 @@ bool RecognizerProcessor::openLocked(std::filesystem::path const& dataDir) {
   ready = false;
 
   std::filesystem::path const dictionaryPath = dataDir / kReferenceDictionaryFile;
-  if (!referenceDictionary.addFromFile(dictionaryPath)) {
+  if (!referenceDictionary.load(dictionaryPath)) {
     log << "Failed to load reference dictionary from file: " << quotedPath(dictionaryPath) << std::endl;
     return false;
   }

@@ -17,6 +17,7 @@
 #include "speech/keyword_recognizer.h"
 #include "speech/latest_request_thread.h"
 #include "speech/recognition_messages.h"
+#include "speech/reference_dictionary.h"
 #include "speech/speech_dictionary.h"
 #include "speech/speech_recognizer.h"
 #include "speech/synchronized_queue.h"
@@ -59,7 +60,7 @@ class RecognizerProcessor {
   bool isReady() const { return ready; }
   // The pronunciation dictionary loaded by `open` (empty before): the words a custom phrase
   // may use.
-  SpeechDictionary const& getReferenceDictionary() const { return referenceDictionary; }
+  ReferenceDictionary const& getReferenceDictionary() const { return referenceDictionary; }
 
  protected:
   void audio_worker_thread_proc();
@@ -100,7 +101,7 @@ class RecognizerProcessor {
   SynchronizedQueue<SpeechResult> speechResultQueue;
   std::uint64_t inputCounter = 0;  // the last number given; guarded by inputQueue's lock
   std::unique_ptr<Parser> parser;  // guarded by finalMutex once the workers run
-  SpeechDictionary referenceDictionary;
+  ReferenceDictionary referenceDictionary;
   // Whether the recognizers are open: written under all three worker locks, read by each
   // worker under its own.
   bool ready = false;

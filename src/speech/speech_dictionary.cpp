@@ -1,28 +1,10 @@
 #include "speech/speech_dictionary.h"
 
-#include <algorithm>
-#include <cctype>
 #include <fstream>
 
 #include "sim/quoted_path.h"
-
-namespace {
-
-std::string lowerCase(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower;
-}
-
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
-
-std::string trimmed(std::string_view text) {
-  auto first = std::find_if_not(text.begin(), text.end(), isBlank);
-  auto last = std::find_if_not(text.rbegin(), std::make_reverse_iterator(first), isBlank).base();
-  return std::string(first, last);
-}
-
-}  // namespace
+#include "speech/dictionary_line.h"
+#include "speech/reference_dictionary.h"
 
 bool SpeechDictionary::addFromFile(std::filesystem::path const& path) {
   std::ifstream file(path);
@@ -31,13 +13,7 @@ bool SpeechDictionary::addFromFile(std::filesystem::path const& path) {
     return false;
   }
   std::string line;
-  while (std::getline(file, line)) {
-    std::size_t const tab = line.find('\t');
-    std::string_view const whole(line);
-    std::string_view const word = tab == std::string::npos ? whole : whole.substr(0, tab);
-    std::string_view const phones = tab == std::string::npos ? whole : whole.substr(tab + 1);
-    words.try_emplace(lowerCase(word), trimmed(phones));
-  }
+  while (std::getline(file, line)) words.try_emplace(lowerCase(dictionaryLineWord(line)), dictionaryLinePhones(line));
   return true;
 }
 
@@ -45,7 +21,7 @@ void SpeechDictionary::addDefaultVocabulary() {
   for (auto const& [word, phones] : defaultVocabulary()) words.try_emplace(word, phones);
 }
 
-bool SpeechDictionary::expandFromDictionary(SpeechDictionary const& reference, std::vector<std::string> const& wanted) {
+bool SpeechDictionary::expandFromDictionary(ReferenceDictionary const& reference, std::vector<std::string> const& wanted) {
   for (std::string const& word : wanted) {
     std::optional<std::string> phones = reference.get(word);
     if (!phones) {

@@ -1,5 +1,5 @@
-// Spoken words and their pronunciations (phones of the acoustic model): the reference
-// pronunciation dictionary and the recognizer vocabulary built from it.
+// Spoken words and their pronunciations (phones of the acoustic model): the recognizer
+// vocabulary, built from the built-in words and the reference dictionary's.
 #pragma once
 
 #include <filesystem>
@@ -11,20 +11,22 @@
 #include <utility>
 #include <vector>
 
+class ReferenceDictionary;
+
 class SpeechDictionary {
  public:
   using Entries = std::unordered_map<std::string, std::string>;
 
   explicit SpeechDictionary(std::ostream& log) : log(log) {}
 
-  // Reads a pronunciation dictionary file ("word<TAB>phones" per line); a word already
-  // present keeps its phones. False, with a log line, when the file cannot be opened.
+  // Reads a pronunciation dictionary file ("word<TAB>phones" per line) into the map; a word
+  // already present keeps its phones. False, with a log line, when the file cannot be opened.
   bool addFromFile(std::filesystem::path const& path);
   // Adds the built-in vocabulary; words already present keep their phones.
   void addDefaultVocabulary();
   // Adds each word with the reference's phones; false, with a log line, at the first word
   // the reference lacks.
-  bool expandFromDictionary(SpeechDictionary const& reference, std::vector<std::string> const& words);
+  bool expandFromDictionary(ReferenceDictionary const& reference, std::vector<std::string> const& words);
 
   // Lookups lower-case the word first.
   std::optional<std::string> get(std::string const& word) const;

@@ -73,40 +73,59 @@ bool SpeechRecognizer::loadGrammar(std::string const& jsgf, SpeechDictionary con
   if (reopen) endUtterance();
   addWords(dictionary);
   bool const loaded = createFSGFromJSGF(jsgf, kCommandSearch);
-  // The search that checks a pause phrase heard after "simulator". A grammar without the
-  // rules it is made of (a test's) goes without, and such words are taken as heard.
-  bool const hasItsRules =
-      jsgf.find("\n<simulator> =") != std::string::npos && jsgf.find("\n<command_rle> =") != std::string::npos;
-  if (loaded && decodes == Decodes::WholeUtterances)
-    hasOpenAfterSimulatorSearch = hasItsRules && createFSGFromJSGF(jsgf + kOpenAfterSimulatorRule,
-                                                                   kOpenAfterSimulatorSearch, "open_after_simulator");
+  if (loaded && decodes == Decodes::WholeUtterances) {
+    // The search that checks a pause phrase heard after "simulator" now checks against the
+    // old grammar: it goes, to be built from the new one when next needed. A grammar without
+    // the rules it is made of (a test's) goes without, and such words are taken as heard.
+    if (openAfterSimulatorBuilt == Built::Yes) ps_unset_search(decoder, kOpenAfterSimulatorSearch);
+    openAfterSimulatorBuilt = Built::Not;
+    bool const hasItsRules =
+        jsgf.find("\n<simulator> =") != std::string::npos && jsgf.find("\n<command_rle> =") != std::string::npos;
+    openAfterSimulatorGrammar = hasItsRules ? jsgf + kOpenAfterSimulatorRule : std::string();
+  }
   if (reopen) beginUtterance(kCommandSearch);
   return loaded;
+}
+
+bool SpeechRecognizer::ensureOpenAfterSimulatorSearch() {
+  if (openAfterSimulatorBuilt == Built::Not && !openAfterSimulatorGrammar.empty())
+    openAfterSimulatorBuilt =
+        createFSGFromJSGF(openAfterSimulatorGrammar, kOpenAfterSimulatorSearch, "open_after_simulator") ? Built::Yes
+                                                                                                         : Built::Failed;
+  return openAfterSimulatorBuilt == Built::Yes;
+}
+
+void SpeechRecognizer::logLine(std::string const& text) {
+  std::string const line = text + "\n";
+  if (std::streambuf* buffer = log.rdbuf()) {
+    buffer->sputn(line.data(), static_cast<std::streamsize>(line.size()));
+    buffer->pubsync();
+  }
 }
 
 bool SpeechRecognizer::createFSGFromJSGF(std::string const& jsgf, char const* name, char const* ruleName) {
   jsgf_t* grammar = jsgf_parse_string(jsgf.c_str(), nullptr);
   if (grammar == nullptr) {
-    log << "Error parsing JSGF grammar." << std::endl;
+    logLine("Error parsing JSGF grammar.");
     return false;
   }
   jsgf_rule_t* rule = ruleName != nullptr ? findRule(grammar, ruleName) : jsgf_get_public_rule(grammar);
   if (rule == nullptr) {
-    log << "Error getting " << (ruleName != nullptr ? ruleName : "first public") << " JSGF rule" << std::endl;
+    logLine(std::string("Error getting ") + (ruleName != nullptr ? ruleName : "first public") + " JSGF rule");
     jsgf_grammar_free(grammar);
     return false;
   }
   fsg_model_t* fsg = jsgf_build_fsg(grammar, rule, ps_get_logmath(decoder), kLanguageWeight);
   jsgf_grammar_free(grammar);
   if (fsg == nullptr) {
-    log << "Error building FSG from JSGF" << std::endl;
+    logLine("Error building FSG from JSGF");
     return false;
   }
   bool const installed = ps_set_fsg(decoder, name, fsg) == 0;
   // The decoder keeps its own reference when it took the grammar.
   fsg_model_free(fsg);
   if (!installed) {
-    log << "Error creating \"" << name << "\" fsg." << std::endl;
+    logLine(std::string("Error creating \"") + name + "\" fsg.");
     return false;
   }
   return true;
@@ -146,7 +165,7 @@ Hypothesis SpeechRecognizer::recognizeCommandFull(std::vector<short> const& samp
   // the decoder goes: leave it an empty one.
   beginUtterance(kPhoneSearch);
   endUtterance();
-  if (hasOpenAfterSimulatorSearch && beginsWithSimulator(hypothesis.words)) {
+  if (beginsWithSimulator(hypothesis.words) && ensureOpenAfterSimulatorSearch()) {
     beginUtterance(kOpenAfterSimulatorSearch);
     processSamples(samples, true);
     endUtterance();

@@ -15,7 +15,9 @@ class SpeechRecognizer : public SpeechRecognizerCommon {
   enum class Surroundings { Quiet, Noisy };
 
   // What a recognizer decodes. Only whole utterances are checked after "simulator", so a
-  // live-only recognizer goes without the search that checks them.
+  // live-only recognizer goes without the search that checks them; a whole-utterance one
+  // builds it when an utterance first begins with "simulator" (as large as the "command"
+  // search, and most pilots never need it).
   enum class Decodes { WholeUtterances, LiveOnly };
 
   explicit SpeechRecognizer(std::ostream& log, Decodes decodes = Decodes::WholeUtterances)
@@ -25,8 +27,8 @@ class SpeechRecognizer : public SpeechRecognizerCommon {
   bool open(std::filesystem::path const& dataDir, std::string const& jsgf, SpeechDictionary const& dictionary,
             Surroundings surroundings = Surroundings::Quiet);
   // Replaces the "command" search, and with it the search that checks a pause phrase heard
-  // after "simulator"; on failure the previous "command" search stays. An utterance open on
-  // the old search is ended and started again on the new one.
+  // after "simulator" (built anew when next needed); on failure the previous "command" search
+  // stays. An utterance open on the old search is ended and started again on the new one.
   bool loadGrammar(std::string const& jsgf, SpeechDictionary const& dictionary);
   // Builds the search `name` from the grammar's rule `ruleName`, or its first public rule.
   bool createFSGFromJSGF(std::string const& jsgf, char const* name, char const* ruleName = nullptr);
@@ -42,9 +44,17 @@ class SpeechRecognizer : public SpeechRecognizerCommon {
  private:
   static constexpr std::size_t kSettlingSamples = 16000;
   void settleFrontEnd();
+  // The search of any command after "simulator", built from the grammar when first needed;
+  // false when the grammar lacks its rules or it cannot be built.
+  bool ensureOpenAfterSimulatorSearch();
+  // One line to the log, written whole: searches are also built on a worker thread.
+  void logLine(std::string const& text);
 
   bool hasPhoneSearch = false;
   Decodes decodes;
-  bool hasOpenAfterSimulatorSearch = false;
+  // The grammar the search of any command after "simulator" is built from; empty when there
+  // is none to build.
+  std::string openAfterSimulatorGrammar;
+  enum class Built { Not, Yes, Failed } openAfterSimulatorBuilt = Built::Not;
   Surroundings surroundings = Surroundings::Quiet;
 };

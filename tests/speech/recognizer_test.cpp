@@ -103,6 +103,50 @@ TEST_F(CommandRecognizerTest, NewGrammarReplacesTheCommandSearch) {
   for (std::string const& word : words) EXPECT_TRUE(word == "flaps" || word == "up" || word == "down") << word;
 }
 
+// A grammar in which "simulator" leads only into the pause phrases, with `commands` as its
+// other commands.
+std::string pauseGrammar(std::string const& commands) {
+  return "#JSGF V1.0;\ngrammar test;\n"
+         "public <command> = <simulator> (pause | unpause) | <command_rle>;\n"
+         "<simulator> = simulator;\n"
+         "<command_rle> = " +
+         commands + ";\n";
+}
+
+// What follows "simulator" is checked against the grammar in use, also after grammars change
+// (the check's search is built when first needed, from the grammar of that time).
+TEST(Recognizers, WhatFollowsSimulatorIsCheckedAgainstTheGrammarInUse) {
+  std::ostringstream log;
+  SpeechRecognizer recognizer(log);
+  std::vector<short> const speech = fixture("simulator_gear_down.wav");
+  std::string const withGear = pauseGrammar("gear (up | down) | flaps (up | down)");
+  std::string const withoutGear = pauseGrammar("flaps (up | down) | landing light on");
+  ASSERT_TRUE(recognizer.open(kDataDir, withGear, vocabulary())) << log.str();
+  auto const anyCommandAfterSimulator = [&] {
+    Hypothesis const hypothesis = recognizer.recognizeCommandFull(speech);
+    EXPECT_EQ(hypothesis.words.size(), 2u) << ::testing::PrintToString(hypothesis.words);
+    EXPECT_EQ(hypothesis.words.at(0), "simulator");
+    return hypothesis.wordsWithAnyCommandAfterSimulator.value_or(Words{"(no check)"});
+  };
+  Words const gearDown{"simulator", "gear", "down"};
+  EXPECT_EQ(anyCommandAfterSimulator(), gearDown);
+  EXPECT_EQ(anyCommandAfterSimulator(), gearDown);
+  ASSERT_TRUE(recognizer.loadGrammar(withoutGear, vocabulary()));
+  // Forced onto these commands, the speech may reach no end of the grammar at all.
+  Words const withoutGearHeard = anyCommandAfterSimulator();
+  EXPECT_NE(withoutGearHeard, Words{"(no check)"});
+  EXPECT_EQ(std::count(withoutGearHeard.begin(), withoutGearHeard.end(), "gear"), 0)
+      << ::testing::PrintToString(withoutGearHeard);
+  ASSERT_TRUE(recognizer.loadGrammar(withGear, vocabulary()));
+  EXPECT_EQ(anyCommandAfterSimulator(), gearDown);
+  // A grammar without the rules the check is made of goes without it.
+  ASSERT_TRUE(
+      recognizer.loadGrammar("#JSGF V1.0;\ngrammar test;\npublic <c> = simulator (pause | unpause) | gear down;\n",
+                             vocabulary()));
+  EXPECT_EQ(anyCommandAfterSimulator(), Words{"(no check)"});
+  EXPECT_EQ(log.str().find("Error"), std::string::npos) << log.str();
+}
+
 TEST(Recognizers, OpenLeavesNoKeywordFileBehind) {
   std::ostringstream log;
   KeywordRecognizer keywords(log);

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "../support/temporary_folder.h"
+#include "speech/reference_dictionary.h"
 
 namespace {
 
@@ -94,8 +95,8 @@ TEST(SpeechDictionary, DefaultVocabularyKeepsPhonesAlreadyThere) {
 TEST(SpeechDictionary, ExpandStopsAtTheFirstUnknownWord) {
   TemporaryFolder folder;
   std::ostringstream log;
-  SpeechDictionary reference(log);
-  ASSERT_TRUE(reference.addFromFile(folder.file("d.txt", "gear\tG IH R\nflaps\tF L AE P S\n")));
+  ReferenceDictionary reference(log);
+  ASSERT_TRUE(reference.load(folder.file("d.txt", "gear\tG IH R\nflaps\tF L AE P S\n")));
   SpeechDictionary vocabulary(log);
   EXPECT_FALSE(vocabulary.expandFromDictionary(reference, {"Gear", "slats", "flaps"}));
   EXPECT_EQ(log.str(), "Can't find word in dictionary: slats\n");
@@ -105,8 +106,8 @@ TEST(SpeechDictionary, ExpandStopsAtTheFirstUnknownWord) {
 TEST(SpeechDictionary, ExpandAddsAnUpperCaseWordOnceBesideTheBuiltInWord) {
   TemporaryFolder folder;
   std::ostringstream log;
-  SpeechDictionary reference(log);
-  ASSERT_TRUE(reference.addFromFile(folder.file("d.txt", "flaps\tF L AE P S\n")));
+  ReferenceDictionary reference(log);
+  ASSERT_TRUE(reference.load(folder.file("d.txt", "flaps\tF L AE P S\n")));
   SpeechDictionary vocabulary(log);
   vocabulary.addDefaultVocabulary();
   EXPECT_TRUE(vocabulary.expandFromDictionary(reference, {"FLAPS", "FLAPS"}));

@@ -10,6 +10,7 @@
 
 #include "commands/command_steps.h"
 #include "commands/speakable_aviation_digits.h"
+#include "speech/reference_dictionary.h"
 #include "speech/speech_dictionary.h"
 #include "speech/speech_recognizer.h"
 #include "virtual_speaker.h"
@@ -32,8 +33,8 @@ std::string const kAnswerGrammar =
 SpeechDictionary const& vocabulary() {
   static std::ostringstream log;
   static SpeechDictionary const dictionary = [] {
-    SpeechDictionary reference(log);
-    EXPECT_TRUE(reference.addFromFile(kDataDir / "full_dictionary.txt")) << log.str();
+    ReferenceDictionary reference(log);
+    EXPECT_TRUE(reference.load(kDataDir / "full_dictionary.txt")) << log.str();
     SpeechDictionary built(log);
     built.addDefaultVocabulary();
     EXPECT_TRUE(built.expandFromDictionary(reference, {"already", "going", "is", "locked"})) << log.str();
