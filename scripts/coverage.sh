@@ -8,6 +8,9 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build/coverage"
+# ccache's base folder would write the sources' paths relative to each object's folder, where
+# gcov, run by gcovr from elsewhere, cannot find them.
+export CCACHE_DISABLE=1
 "$root/scripts/install-deps.sh"
 "$root/scripts/install-deps.sh" "$root/scripts/packages-coverage.txt"
 if [[ "${1:-}" != report ]]; then
