@@ -1,5 +1,7 @@
 #include "plugin/plugin_options.h"
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <system_error>
 
