@@ -58,10 +58,17 @@ void SpeechRecognizer::settleFrontEnd() {
   // The front end's noise estimate carries over from one utterance to the next, and a
   // settled one hears far better (a tenth more commands right) than a fresh one: the
   // first utterance after an open would lose that. Quiet audio settles it as utterances
-  // with quiet around them do.
-  beginUtterance(kCommandSearch);
+  // with quiet around them do. The front end is the same whichever search listens: the
+  // phone loop does it in a third of the grammar's time.
+  beginUtterance(hasPhoneSearch ? kPhoneSearch : kCommandSearch);
   processSamples(std::vector<short>(kSettlingSamples, 0), true);
   endUtterance();
+  // The phone search keeps its path until its next utterance, which a live-only recognizer
+  // never has: leave it an empty one.
+  if (hasPhoneSearch) {
+    beginUtterance(kPhoneSearch);
+    endUtterance();
+  }
 }
 
 bool SpeechRecognizer::loadGrammar(std::string const& jsgf, SpeechDictionary const& dictionary) {
