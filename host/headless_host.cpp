@@ -134,6 +134,16 @@ void HeadlessHost::feedMicrophone(const std::vector<std::int16_t>& samples, std:
   }
 }
 
+bool HeadlessHost::awaitLog(const std::string& text, double wait_seconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(wait_seconds);
+  for (;;) {
+    if (log().find(text) != std::string::npos) return true;
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    runFrames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+}
+
 SpokenAnswer HeadlessHost::awaitAnswer(std::size_t spoken_before, double wait_seconds) {
   // Recognition runs on the plug-in's threads, in wall-clock time: run frames until the
   // speaker starts, then until it has played everything it was given.

@@ -165,6 +165,9 @@ class HeadlessHost {
 
   // The log, as written since the host was built.
   std::string log() const;
+  // Runs frames until the log holds `text` (work on the plug-in's own threads finishes in
+  // wall-clock time), at most `wait_seconds`; false when it never came.
+  bool awaitLog(const std::string& text, double wait_seconds);
   bool featureEnabled(const std::string& name) const { return features_.count(name) != 0; }
 
   // Paths the host reports.

@@ -106,6 +106,10 @@ bool parseScript(std::istream& in, std::vector<ScriptStep>& steps, std::string& 
       } else {
         return fail("wait needs \"frames\" or \"s\"");
       }
+    } else if (verb == "await") {
+      if (rest.empty()) return fail("await needs the text of a log line");
+      step.target = unquote(rest);
+      step.kind = ScriptStep::Kind::AwaitLog;
     } else if (verb == "select") {
       if (rest.empty()) return fail("missing menu path");
       step.kind = ScriptStep::Kind::Select;
@@ -203,6 +207,10 @@ StepResult runStep(HeadlessHost& host, const ScriptStep& step) {
     case Kind::WaitSeconds:
       host.runSeconds(step.number);
       return {};
+    case Kind::AwaitLog:
+      return host.awaitLog(step.target, kAwaitLogSeconds)
+                 ? StepResult{}
+                 : StepResult{false, "the log never said \"" + step.target + "\""};
     case Kind::Select: {
       switch (host.selectMenuItem(step.target)) {
         case MenuSelection::Selected: return {};

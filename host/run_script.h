@@ -14,7 +14,7 @@ namespace aerolocution::host {
 
 struct ScriptStep {
   enum class Kind {
-    Press, Release, Once, WaitFrames, WaitSeconds, Select, Message, Set, Expect, Speak, Listen,
+    Press, Release, Once, WaitFrames, WaitSeconds, AwaitLog, Select, Message, Set, Expect, Speak, Listen,
     Screenshot, Windows, Click, Key,
   };
   Kind kind;
@@ -58,6 +58,8 @@ StepResult runStep(HeadlessHost& host, const ScriptStep& step);
 
 // The command that "speak" holds while it feeds the microphone.
 inline constexpr const char* kPushToTalkCommand = "aerolocution/listen_for_command";
+// How long, in wall-clock time, an `await` step runs frames for its log line.
+inline constexpr double kAwaitLogSeconds = 60.0;
 
 // Every dataref's current value as text, by name; the text of element `index` when >= 0.
 std::string datarefText(HeadlessHost& host, const std::string& name, int index = -1);

@@ -129,7 +129,10 @@ void RecognizerProcessor::rebuildGrammar(CustomCommandRecords const& customComma
   // Formatted apart and logged whole: the main thread logs to the same stream meanwhile.
   std::ostringstream messages;
   bool const ok = buildAndLoadGrammar(customCommands, messages);
-  if (!ok && !grammarRebuilds.stopping()) messages << "Failed to reload grammar with custom commands" << std::endl;
+  if (ok)
+    messages << "Loaded the grammar with custom commands." << std::endl;
+  else if (!grammarRebuilds.stopping())
+    messages << "Failed to reload grammar with custom commands" << std::endl;
   logText(messages.str());
 }
 

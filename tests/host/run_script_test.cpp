@@ -50,7 +50,7 @@ TEST(RunScript, RejectsMalformedStepsNamingTheLine) {
   for (const char* bad : {"jump sim/x", "press", "wait 3", "wait x s", "wait 1.5 frames", "wait -1 s",
                           "expect sim/x", "set sim/x[-1] 2", "set sim/x[a] 2", "message abc", "select", "listen",
                           "screenshot", "windows now", "click Title 1", "click Title x 2", "click \"Open 1 2",
-                          "key Title", "key Title \x01"})
+                          "key Title", "key Title \x01", "await"})
     EXPECT_NE(parseError(std::string("\n") + bad + "\n").find("script line 2"), std::string::npos) << bad;
 }
 
@@ -91,6 +91,24 @@ TEST(RunScript, StepsDriveTheHostAndExpectationsReportMismatches) {
   EXPECT_EQ(runStep(host, steps[2]).message,
             "expected sim/cockpit2/gauges/actuators/barometer_setting_in_hg_pilot = 29.94, found 29.93");
   EXPECT_EQ(host.clock().frame, 60);
+}
+
+// The log line a step waits for: found at once when it is there, else looked for frame by
+// frame until the wall-clock limit, frames running meanwhile.
+TEST(RunScript, AwaitRunsFramesUntilTheLogSaysItsLine) {
+  HeadlessHost host;
+  host.debugString("Plug-in: the grammar is ready.\n");
+  std::istringstream in("await \"the grammar is ready.\"\n");
+  std::vector<ScriptStep> steps;
+  std::string error;
+  ASSERT_TRUE(parseScript(in, steps, error)) << error;
+  ASSERT_EQ(steps.size(), 1u);
+  EXPECT_EQ(steps[0].kind, ScriptStep::Kind::AwaitLog);
+  EXPECT_EQ(steps[0].target, "the grammar is ready.");
+  EXPECT_TRUE(runStep(host, steps[0]).ok);
+  EXPECT_EQ(host.clock().frame, 0);
+  EXPECT_FALSE(host.awaitLog("never said", 0.05));
+  EXPECT_GT(host.clock().frame, 0);
 }
 
 StepResult runLine(HeadlessHost& host, const std::string& line) {
