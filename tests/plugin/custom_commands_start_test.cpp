@@ -11,35 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "host/headless_host.h"
 #include "plugin/custom_commands_file.h"
-#include "plugin/plugin_options.h"
-#include "plugin/xplane/xplane_plugin.h"
-#include "temporary_folder.h"
+#include "in_process_plugin.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using aerolocution::host::HeadlessHost;
 
-class CustomCommandsAtStart : public ::testing::Test {
+class CustomCommandsAtStart : public InProcessPluginTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(host.makeGlCurrent());
-    for (auto const& entry : fs::directory_iterator(AEROLOCUTION_DATA_DIR))
-      if (entry.path().extension() == ".png" || entry.path().filename() == "espeak-ng-data")
-        fs::create_symlink(entry.path(), data.path() / entry.path().filename());
-    fs::create_directories(data.path() / "profiles");
-    plugin_options = std::make_unique<PluginOptions>(optionsLog, prefs.path());
-  }
-  void TearDown() override {
-    plugin.reset();
-    plugin_options.reset();
-  }
-  XPlanePlugin& start() {
-    plugin = std::make_unique<XPlanePlugin>(data.path(), prefs.path());
-    return *plugin;
-  }
   fs::path file() const { return prefs / "aerolocution_custom_commands.json"; }
 
   // The texts of the files in the preferences folder.
@@ -63,11 +43,6 @@ class CustomCommandsAtStart : public ::testing::Test {
     return text;
   }
 
-  HeadlessHost host;
-  TemporaryFolder data;
-  TemporaryFolder prefs;
-  std::ostringstream optionsLog;
-  std::unique_ptr<XPlanePlugin> plugin;
 };
 
 // One trailing comma made the list open empty, and its "Save" wrote the empty list over the

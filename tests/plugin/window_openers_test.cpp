@@ -10,35 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "host/headless_host.h"
-#include "plugin/plugin_options.h"
-#include "plugin/xplane/xplane_plugin.h"
-#include "temporary_folder.h"
+#include "in_process_plugin.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-using aerolocution::host::HeadlessHost;
 
-class WindowOpeners : public ::testing::Test {
+class WindowOpeners : public InProcessPluginTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(host.makeGlCurrent());
-    for (auto const& entry : fs::directory_iterator(AEROLOCUTION_DATA_DIR))
-      if (entry.path().extension() == ".png" || entry.path().filename() == "espeak-ng-data")
-        fs::create_symlink(entry.path(), data.path() / entry.path().filename());
-    fs::create_directories(data.path() / "profiles");
-    plugin_options = std::make_unique<PluginOptions>(optionsLog, prefs.path());
-  }
-  void TearDown() override {
-    plugin.reset();
-    plugin_options.reset();
-  }
-  XPlanePlugin& start() {
-    plugin = std::make_unique<XPlanePlugin>(data.path(), prefs.path());
-    return *plugin;
-  }
-
   int windowsTitled(std::string const& title) const {
     auto const windows = host.windows();
     return static_cast<int>(std::count_if(windows.begin(), windows.end(), [&](auto const& w) { return w.title == title; }));
@@ -55,11 +33,6 @@ class WindowOpeners : public ::testing::Test {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
   }
 
-  HeadlessHost host;
-  TemporaryFolder data;
-  TemporaryFolder prefs;
-  std::ostringstream optionsLog;
-  std::unique_ptr<XPlanePlugin> plugin;
 };
 
 UpdateInformation newerVersion(std::string display, int code) {
