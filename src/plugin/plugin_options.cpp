@@ -9,6 +9,7 @@
 #include "sim/atomic_file.h"
 #include "sim/bounded_file.h"
 #include "sim/json_get.h"
+#include "sim/kept_copy.h"
 #include "sim/json_text.h"
 #include "sim/quoted_path.h"
 
@@ -30,20 +31,15 @@ PluginOptions::PluginOptions(std::ostream& log, fs::path const& prefsFolder)
     : log(log), prefsFolder(prefsFolder) {
   auto const path = getPrefsPath(prefsFolder);
   auto const file = readBoundedFile(path, kMaxSettingsBytes);
-  // Keeps the user's file: not replaced until a setting is changed, and when it could be
-  // read, copied aside as well (what could not be read, or is no plain file, is not copied).
-  auto const keep = [&](bool copyAside) {
+  // Keeps the user's file: not replaced until a setting is changed, and copied aside as well.
+  auto const keep = [&] {
     keptFileSettings = fileText();
     log << "The settings file " << quotedPath(path) << " is kept as it is until a setting is changed";
-    if (copyAside) {
-      fs::path const copy = path.string() + ".unreadable";
-      std::error_code error;
-      fs::copy_file(path, copy, fs::copy_options::overwrite_existing, error);
-      if (error)
-        log << "; it could not be copied aside: " << error.message();
-      else
-        log << "; a copy is in " << quotedPath(copy);
-    }
+    auto const copy = keepCopy(path, file.text, ".unreadable");
+    if (copy)
+      log << "; a copy is in " << quotedPath(copy.value());
+    else
+      log << "; it could not be copied aside: " << copy.error();
     log << "\n";
   };
   if (file.status == BoundedFile::Missing) {
@@ -63,7 +59,7 @@ PluginOptions::PluginOptions(std::ostream& log, fs::path const& prefsFolder)
   auto const json = parseJsonText(file.text, error);
   if (json.is_null()) {
     log << "Failed to parse plugin options: " << error << "\n";
-    keep(true);
+    keep();
     return;
   }
   debug = json_get(json, "debug", debug);
