@@ -34,6 +34,10 @@ function(aerolocution_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
+  # A test program's files are compiled eight to a unit: gtest's, gmock's and the parser's
+  # templates are then read and instantiated once per unit, which halves the tests' compile
+  # time. Names private to a test file must therefore differ within its program.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   target_compile_definitions(${name} PRIVATE
     AEROLOCUTION_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
     AEROLOCUTION_SOURCE_DIR="${PROJECT_SOURCE_DIR}"

@@ -12,11 +12,15 @@ flavour=${1:-release}
 shift || true
 targets=()
 for target in "$@"; do targets+=(--target "$target"); done
+# Line tables are enough for a crash's stack; full debug information doubles the compile
+# time of the parser's templates.
+optimized=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
+           "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
 case "$flavour" in
-  release)  opts=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
+  release)  opts=("${optimized[@]}") ;;
   sanitize) opts=(-DCMAKE_BUILD_TYPE=Debug -DAEROLOCUTION_SANITIZE=address,undefined -DAEROLOCUTION_BENCHMARKS=OFF) ;;
   thread)   opts=(-DCMAKE_BUILD_TYPE=Debug -DAEROLOCUTION_SANITIZE=thread -DAEROLOCUTION_BENCHMARKS=OFF) ;;
-  fuzz)     opts=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+  fuzz)     opts=("${optimized[@]}" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
                   -DAEROLOCUTION_SANITIZE=address,undefined -DAEROLOCUTION_FUZZ=ON) ;;
   *) echo "unknown build flavour: $flavour" >&2; exit 2 ;;
 esac

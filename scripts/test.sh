@@ -15,10 +15,12 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/tests/lsan.supp:print_suppressions=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1}
+# Each step's heading says how far into the run it starts.
+step() { echo "== $* (at $SECONDS s)"; }
 for flavour in "${flavours[@]}"; do
-  echo "== $flavour build"
+  step "$flavour build"
   "$root/scripts/build.sh" "$flavour"
-  echo "== $flavour tests"
+  step "$flavour tests"
   retry=()
   # LeakSanitizer's tracer itself can crash when many processes are checked at once;
   # a test that fails that way gets one more run.
@@ -26,12 +28,13 @@ for flavour in "${flavours[@]}"; do
   ctest --test-dir "$root/build/$flavour" --output-on-failure --parallel "$(nproc)" --timeout 300 "${retry[@]}"
 done
 if [[ "${1:-}" != quick ]]; then
-  echo "== fuzz targets (a short fixed number of runs each)"
+  step "fuzz targets (a short fixed number of runs each)"
   "$root/scripts/fuzz.sh" all 2000
-  echo "== thread build (speech tests)"
+  step "thread build (speech tests)"
   "$root/scripts/build.sh" thread speech_tests
-  echo "== thread tests (speech)"
+  step "thread tests (speech)"
   # The recognize program is not part of this build.
   ctest --test-dir "$root/build/thread/tests/speech" --exclude-regex '^host_program' \
     --output-on-failure --parallel "$(nproc)" --timeout 300
 fi
+step "done"

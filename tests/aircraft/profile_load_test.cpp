@@ -16,14 +16,13 @@
 #include "aircraft/profile_folder.h"
 #include "aircraft/profile_validation.h"
 #include "keyed_defaults.h"
+#include "profile_fixtures.h"
 
 using nlohmann::json;
 using testing::HasSubstr;
 using testing::StartsWith;
 
 namespace {
-
-const std::filesystem::path kProfiles = std::filesystem::path(AEROLOCUTION_FIXTURES) / "profiles";
 
 struct Loaded {
   bool ok;

@@ -6,14 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "keyed_defaults.h"
+#include "profile_fixtures.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
 using Adjustment = ScalarControlProfile::Adjustment;
 
 namespace {
-
-const std::filesystem::path kProfiles = std::filesystem::path(AEROLOCUTION_FIXTURES) / "profiles";
 
 void expectBuiltInEngine(const EngineProfile& engine) {
   EXPECT_EQ(engine.startup_state, "sim/flightmodel/engine/ENGN_running[$]");

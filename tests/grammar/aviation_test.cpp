@@ -9,16 +9,8 @@
 #define RULE(member) &ParserAviation::member, #member
 
 namespace {
-using Readings = std::vector<std::pair<int, int>>;
-using IntCase = RuleCase<int, Readings>;
 using WholeCase = RuleCase<int, std::vector<int>>;
 
-// Every reading, as (value, words consumed), in the order the rule gives them.
-void expectReadings(const std::vector<IntCase>& cases) {
-  for (const auto& c : cases) {
-    EXPECT_EQ(readings(vocabulary().*c.rule, c.phrase), c.expected) << c.ruleName << ": " << c.phrase;
-  }
-}
 // Only the readings that use the whole phrase.
 void expectWhole(const std::vector<WholeCase>& cases) {
   for (const auto& c : cases) {

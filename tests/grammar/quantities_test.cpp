@@ -5,17 +5,6 @@
 
 #define RULE(member) &ParserAviation::member, #member
 
-namespace {
-using Readings = std::vector<std::pair<int, int>>;
-using IntCase = RuleCase<int, Readings>;
-
-void expectReadings(const std::vector<IntCase>& cases) {
-  for (const auto& c : cases) {
-    EXPECT_EQ(readings(vocabulary().*c.rule, c.phrase), c.expected) << c.ruleName << ": " << c.phrase;
-  }
-}
-}  // namespace
-
 // Each reading is (value, words consumed).
 TEST(Numbers, DigitsWithRadiotelephonyPronunciations) {
   expectReadings({

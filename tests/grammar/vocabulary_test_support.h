@@ -1,6 +1,8 @@
 // One vocabulary built for all grammar tests, and readings of a rule as
 // (value, words consumed) from the first word of a phrase.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <sstream>
 #include <string>
 #include <utility>
@@ -49,3 +51,13 @@ struct RuleCase {
   std::string phrase;
   Expected expected;
 };
+
+using Readings = std::vector<std::pair<int, int>>;
+using IntCase = RuleCase<int, Readings>;
+
+// Every reading, as (value, words consumed), in the order the rule gives them.
+inline void expectReadings(const std::vector<IntCase>& cases) {
+  for (const auto& c : cases) {
+    EXPECT_EQ(readings(vocabulary().*c.rule, c.phrase), c.expected) << c.ruleName << ": " << c.phrase;
+  }
+}

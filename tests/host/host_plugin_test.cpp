@@ -177,7 +177,6 @@ TEST_F(HostPluginTest, WindowsAreListedAndDrawn) {
 
 void drawNothing(XPLMWindowID, void*) {}
 void ignoreKey(XPLMWindowID, char, XPLMKeyFlags, char, void*, int) {}
-XPLMCursorStatus defaultCursor(XPLMWindowID, int, int, void*) { return xplm_CursorDefault; }
 int ignoreWheel(XPLMWindowID, int, int, int, int, void*) { return 0; }
 
 TEST_F(HostPluginTest, RefusesAWindowWithoutACallbackTheSimulatorRequires) {
@@ -195,7 +194,7 @@ TEST_F(HostPluginTest, RefusesAWindowWithoutACallbackTheSimulatorRequires) {
     params.structSize = sizeof(params);
     params.drawWindowFunc = drawNothing;
     params.handleKeyFunc = ignoreKey;
-    params.handleCursorFunc = defaultCursor;
+    params.handleCursorFunc = testing::defaultCursor;
     params.handleMouseWheelFunc = ignoreWheel;
     c.leaveOut(params);
     const std::size_t windowsBefore = host_->windows().size();

@@ -1,9 +1,11 @@
-// Helpers shared by the host's tests: a temporary simulator folder.
+// Helpers shared by the host's tests: a temporary simulator folder and a window's cursor handler.
 #pragma once
 #include <stdlib.h>
 
 #include <filesystem>
 #include <string>
+
+#include "xplm/XPLMDisplay.h"
 
 namespace aerolocution::host::testing {
 
@@ -24,5 +26,8 @@ class TemporaryFolder {
  private:
   std::filesystem::path path_;
 };
+
+// The cursor handler of a test window: the simulator's own cursor.
+inline XPLMCursorStatus defaultCursor(XPLMWindowID, int, int, void*) { return xplm_CursorDefault; }
 
 }  // namespace aerolocution::host::testing

@@ -179,7 +179,6 @@ void recordKey(XPLMWindowID, char key, XPLMKeyFlags flags, char, void* input, in
   if (!losing_focus && (flags & xplm_DownFlag)) static_cast<WindowInput*>(input)->typed += key;
 }
 
-XPLMCursorStatus defaultCursor(XPLMWindowID, int, int, void*) { return xplm_CursorDefault; }
 
 int passWheel(XPLMWindowID, int, int, int, int, void*) { return 0; }
 
@@ -197,7 +196,7 @@ TEST(RunScript, WindowStepsClickTypeListAndPhotographAWindow) {
   params.drawWindowFunc = drawHello;
   params.handleMouseClickFunc = recordClick;
   params.handleKeyFunc = recordKey;
-  params.handleCursorFunc = defaultCursor;
+  params.handleCursorFunc = testing::defaultCursor;
   params.handleMouseWheelFunc = passWheel;
   params.refcon = &input;
   params.decorateAsFloatingWindow = xplm_WindowDecorationRoundRectangle;

@@ -7,16 +7,16 @@
 
 namespace {
 
-const Words kWords{"w0", "w1", "w2", "w3", "w4"};
+const Words kFiveWords{"w0", "w1", "w2", "w3", "w4"};
 
 template <typename T>
 using Script = std::map<int, std::vector<std::pair<T, int>>>;
 
 template <typename T>
 std::vector<std::pair<T, int>> orResults(Script<T> left, Script<T> right, std::initializer_list<int> starts = {0}) {
-  auto node = std::make_shared<OrParser<T>>(std::make_shared<ScriptedParser<T>>(kWords, std::move(left)),
-                                            std::make_shared<ScriptedParser<T>>(kWords, std::move(right)));
-  return indexed(node->match(startsAt(kWords, starts), kWords.end()), kWords);
+  auto node = std::make_shared<OrParser<T>>(std::make_shared<ScriptedParser<T>>(kFiveWords, std::move(left)),
+                                            std::make_shared<ScriptedParser<T>>(kFiveWords, std::move(right)));
+  return indexed(node->match(startsAt(kFiveWords, starts), kFiveWords.end()), kFiveWords);
 }
 
 using IntEntries = std::vector<std::pair<int, int>>;
@@ -107,12 +107,12 @@ std::pair<IntEntries, IntEntries> chainAndList(const std::vector<Script<int>>& s
   std::vector<ParserRef<int>> parts;
   ParserRef<int> chain;
   for (const auto& script : scripts) {
-    parts.emplace_back(std::make_shared<ScriptedParser<int>>(kWords, script));
+    parts.emplace_back(std::make_shared<ScriptedParser<int>>(kFiveWords, script));
     chain = chain.empty() ? parts.back() : chain | parts.back();
   }
   const auto list = anyOf(parts);
-  return {indexed(chain.node->match(startsAt(kWords, starts), kWords.end()), kWords),
-          indexed(list.node->match(startsAt(kWords, starts), kWords.end()), kWords)};
+  return {indexed(chain.node->match(startsAt(kFiveWords, starts), kFiveWords.end()), kFiveWords),
+          indexed(list.node->match(startsAt(kFiveWords, starts), kFiveWords.end()), kFiveWords)};
 }
 
 }  // namespace

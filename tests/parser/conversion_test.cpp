@@ -5,25 +5,25 @@
 #include "parser_test_support.h"
 
 namespace {
-const Words kWords{"w0", "w1", "w2", "w3"};
+const Words kFourWords{"w0", "w1", "w2", "w3"};
 }
 
 TEST(Conversion, MapsEveryChildResultInOrderKeepingEnds) {
   auto child = std::make_shared<ScriptedParser<int>>(
-      kWords, std::map<int, std::vector<std::pair<int, int>>>{{0, {{7, 2}, {70, 3}, {7, 3}}}});
+      kFourWords, std::map<int, std::vector<std::pair<int, int>>>{{0, {{7, 2}, {70, 3}, {7, 3}}}});
   int calls = 0;
   FunctionNode<int, int> times100(child, [&calls](int x) { ++calls; return 100 * x; });
-  EXPECT_EQ(indexed(times100.match(startsAt(kWords, {0}), kWords.end()), kWords),
+  EXPECT_EQ(indexed(times100.match(startsAt(kFourWords, {0}), kFourWords.end()), kFourWords),
             (std::vector<std::pair<int, int>>{{700, 2}, {7000, 3}, {700, 3}}));
   EXPECT_EQ(calls, 3);
-  EXPECT_TRUE(times100.match(startsAt(kWords, {1}), kWords.end()).empty());
+  EXPECT_TRUE(times100.match(startsAt(kFourWords, {1}), kFourWords.end()).empty());
   EXPECT_EQ(calls, 3);
 }
 
 TEST(Conversion, EmptyFunctionFailsOnlyWhenAValueMustBeConverted) {
   const auto converted = lit("w0", 1)[std::function<int(int)>()];
   EXPECT_TRUE(converted.node->match(Words{"other"}).empty());
-  EXPECT_THROW(converted.node->match(kWords), std::bad_function_call);
+  EXPECT_THROW(converted.node->match(kFourWords), std::bad_function_call);
 }
 
 TEST(Conversion, SwapTurnsAPairAround) {

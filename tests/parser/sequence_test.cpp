@@ -5,7 +5,7 @@
 #include "parser_test_support.h"
 
 namespace {
-const Words kWords{"w0", "w1", "w2", "w3", "w4", "w5"};
+const Words kSixWords{"w0", "w1", "w2", "w3", "w4", "w5"};
 template <typename T>
 using Script = std::map<int, std::vector<std::pair<T, int>>>;
 }  // namespace
@@ -22,11 +22,11 @@ static_assert(std::is_same_v<ResultFromTwoInputs<std::tuple<int, pressure_unit_t
 TEST(Sequence, OrdersByStartThenLeftThenRight) {
   // starts s1 = 0, s2 = 1; left (a1, 2), (a2, 3) from 0 and (a3, 4) from 1; right
   // (b1, 5), (b2, 6) from 2, (b3, 6) from 3, (b4, 6) from 4.
-  auto left = std::make_shared<ScriptedParser<int>>(kWords, Script<int>{{0, {{1, 2}, {2, 3}}}, {1, {{3, 4}}}});
+  auto left = std::make_shared<ScriptedParser<int>>(kSixWords, Script<int>{{0, {{1, 2}, {2, 3}}}, {1, {{3, 4}}}});
   auto right = std::make_shared<ScriptedParser<int>>(
-      kWords, Script<int>{{2, {{10, 5}, {20, 6}}}, {3, {{30, 6}}}, {4, {{40, 6}}}});
+      kSixWords, Script<int>{{2, {{10, 5}, {20, 6}}}, {3, {{30, 6}}}, {4, {{40, 6}}}});
   SequenceParser<int, int> seq(left, right);
-  auto results = indexed(seq.match(startsAt(kWords, {0, 1}), kWords.end()), kWords);
+  auto results = indexed(seq.match(startsAt(kSixWords, {0, 1}), kSixWords.end()), kSixWords);
   using E = std::vector<std::pair<std::tuple<int, int>, int>>;
   EXPECT_EQ(results, (E{{{1, 10}, 5}, {{1, 20}, 6}, {{2, 30}, 6}, {{3, 40}, 6}}));
   EXPECT_EQ(left->calls, 2);
@@ -34,14 +34,14 @@ TEST(Sequence, OrdersByStartThenLeftThenRight) {
 }
 
 TEST(Sequence, CallsTheRightSideOnlyForLeftResultsAndRepeatsEqualOnes) {
-  auto left = std::make_shared<ScriptedParser<int>>(kWords, Script<int>{{0, {{1, 1}, {1, 1}}}});
-  auto right = std::make_shared<ScriptedParser<int>>(kWords, Script<int>{{1, {{5, 2}}}});
+  auto left = std::make_shared<ScriptedParser<int>>(kSixWords, Script<int>{{0, {{1, 1}, {1, 1}}}});
+  auto right = std::make_shared<ScriptedParser<int>>(kSixWords, Script<int>{{1, {{5, 2}}}});
   SequenceParser<int, int> seq(left, right);
-  EXPECT_TRUE(seq.match(Starts{}, kWords.end()).empty());
+  EXPECT_TRUE(seq.match(Starts{}, kSixWords.end()).empty());
   EXPECT_EQ(left->calls, 0);
-  EXPECT_TRUE(seq.match(startsAt(kWords, {3}), kWords.end()).empty());
+  EXPECT_TRUE(seq.match(startsAt(kSixWords, {3}), kSixWords.end()).empty());
   EXPECT_EQ(right->calls, 0);
-  EXPECT_EQ(seq.match(startsAt(kWords, {0}), kWords.end()).size(), 2u);
+  EXPECT_EQ(seq.match(startsAt(kSixWords, {0}), kSixWords.end()).size(), 2u);
   EXPECT_EQ(right->calls, 2);
 }
 

@@ -15,6 +15,7 @@
 #include "plugin_log_test.h"
 #include "speech/recognizer.h"
 #include "speech/speech_engine.h"
+#include "silent_speech_output.h"
 
 namespace {
 
@@ -37,12 +38,6 @@ TEST_F(ExceptionBoundaryTest, MenuItemThatThrowsIsLoggedAndTheOtherItemsStillWor
   EXPECT_EQ(reloads, 1);
 }
 
-class NoOutput : public SpeechOutput {
- public:
-  bool play(std::vector<std::int16_t> const&) override { return true; }
-  std::size_t queuedSamples() const override { return 0; }
-};
-
 // Takes the place of a stream's buffer for one write, puts the real buffer back and
 // throws, as a failure deep inside a handler would.
 class FailOnceBuffer : public std::streambuf {
@@ -64,7 +59,7 @@ class FailOnceBuffer : public std::streambuf {
 
 TEST_F(ExceptionBoundaryTest, PushToTalkHandlerThatThrowsStillLetsOthersHandleTheCommand) {
   std::ostringstream serviceLog;
-  NoOutput output;
+  SilentSpeechOutput output;
   Recognizer recognizer{serviceLog};
   SpeechEngine speechEngine{serviceLog, output};
   ListenCommand command{recognizer, speechEngine};

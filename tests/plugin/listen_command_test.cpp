@@ -10,16 +10,11 @@
 #include "plugin/xplane/listen_command.h"
 #include "speech/recognizer.h"
 #include "speech/speech_engine.h"
+#include "silent_speech_output.h"
 
 namespace {
 
 using aerolocution::host::HeadlessHost;
-
-class NoOutput : public SpeechOutput {
- public:
-  bool play(std::vector<std::int16_t> const&) override { return true; }
-  std::size_t queuedSamples() const override { return 0; }
-};
 
 class ListenCommandTest : public ::testing::Test {
  protected:
@@ -27,7 +22,7 @@ class ListenCommandTest : public ::testing::Test {
 
   HeadlessHost host;
   std::ostringstream serviceLog;
-  NoOutput output;
+  SilentSpeechOutput output;
   Recognizer recognizer{serviceLog};
   SpeechEngine speechEngine{serviceLog, output};
   ListenCommand command{recognizer, speechEngine};

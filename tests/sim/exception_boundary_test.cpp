@@ -14,22 +14,22 @@
 
 namespace {
 
-struct Tag {};
-constexpr int after_flight_model = xplm_FlightLoop_Phase_AfterFlightModel;
+struct BoundaryTag {};
+constexpr int kAfterFlightModel = xplm_FlightLoop_Phase_AfterFlightModel;
 
 using ExceptionBoundaryTest = PluginLogTest;
 
 TEST_F(ExceptionBoundaryTest, FlightLoopThatThrowsStopsUnlessItAsksToGoOn) {
   int stoppingCalls = 0;
   int ongoingCalls = 0;
-  FlightLoopCallback<Tag> stopping([&]() -> float {
+  FlightLoopCallback<BoundaryTag> stopping([&]() -> float {
     ++stoppingCalls;
     throw std::runtime_error("profile broken");
-  }, after_flight_model);
-  FlightLoopCallback<Tag> ongoing([&]() -> float {
+  }, kAfterFlightModel);
+  FlightLoopCallback<BoundaryTag> ongoing([&]() -> float {
     if (++ongoingCalls == 1) throw std::bad_alloc();
     return -1.0f;
-  }, after_flight_model, -1.0f);
+  }, kAfterFlightModel, -1.0f);
   XPLMScheduleFlightLoop(stopping.id, -1.0f, 0);
   XPLMScheduleFlightLoop(ongoing.id, -1.0f, 0);
   auto const from = host.log().size();

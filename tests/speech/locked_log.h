@@ -40,3 +40,9 @@ class LockedLog : public std::ostream {
  private:
   LockedLogBuffer buffer;
 };
+
+// The speech library's log hook is process-wide: every recognizer of a test program logs here.
+inline LockedLog& sharedLog() {
+  static LockedLog log;
+  return log;
+}

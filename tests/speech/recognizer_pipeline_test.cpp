@@ -11,17 +11,9 @@
 #include "thread_signal.h"
 #include "speech/recognizer.h"
 #include "speech/wav_file.h"
+#include "speech_folders.h"
 
 namespace {
-
-std::filesystem::path const kDataDir = AEROLOCUTION_BINARY_DIR "/data";
-std::filesystem::path const kSpeech = AEROLOCUTION_FIXTURES "/speech";
-
-// The library's log hook is process-wide: every recognizer of this test logs here.
-LockedLog& sharedLog() {
-  static LockedLog log;
-  return log;
-}
 
 std::shared_ptr<CustomCommandRecord> record(std::string speech, std::string command) {
   return std::make_shared<CustomCommandRecord>(CustomCommandRecord{std::move(speech), std::move(command)});

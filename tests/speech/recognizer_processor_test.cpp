@@ -10,16 +10,9 @@
 #include "locked_log.h"
 #include "speech/wav_file.h"
 #include "../support/temporary_folder.h"
+#include "speech_folders.h"
 
 namespace {
-
-std::filesystem::path const kDataDir = AEROLOCUTION_BINARY_DIR "/data";
-
-// The library's log hook is process-wide: every recognizer of this test logs here.
-LockedLog& sharedLog() {
-  static LockedLog log;
-  return log;
-}
 
 // The engine with its queues in reach, as the front end has them.
 class TestProcessor : public RecognizerProcessor {

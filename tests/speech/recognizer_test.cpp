@@ -11,10 +11,9 @@
 #include "speech/speech_recognizer.h"
 #include "speech/wav_file.h"
 #include "../support/temporary_folder.h"
+#include "speech_folders.h"
 
 namespace {
-
-std::filesystem::path const kDataDir = AEROLOCUTION_BINARY_DIR "/data";
 
 std::string const kGrammar =
     "#JSGF V1.0;\ngrammar test;\n"

@@ -8,11 +8,11 @@
 
 #include "../support/temporary_folder.h"
 #include "speech/speech_dictionary.h"
+#include "speech_folders.h"
 
 namespace {
 
 std::filesystem::path const kFixtures = std::filesystem::path(AEROLOCUTION_FIXTURES) / "speech";
-std::filesystem::path const kDataDir = AEROLOCUTION_BINARY_DIR "/data";
 
 std::string upperCase(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

@@ -14,10 +14,9 @@
 #include "speech/speech_dictionary.h"
 #include "speech/speech_recognizer.h"
 #include "virtual_speaker.h"
+#include "speech_folders.h"
 
 namespace {
-
-std::filesystem::path const kDataDir = AEROLOCUTION_BINARY_DIR "/data";
 
 // The answers and their neighbours, so that a wrong number or state would be heard as such.
 std::string const kAnswerGrammar =

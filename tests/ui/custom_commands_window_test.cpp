@@ -11,7 +11,6 @@
 
 namespace {
 
-std::filesystem::path const kSpeech = AEROLOCUTION_FIXTURES "/speech";
 std::string const kFlapsDown = "sim/flight_controls/flaps_down";
 
 auto inAMinute() { return std::chrono::steady_clock::now() + std::chrono::minutes(1); }

@@ -9,7 +9,6 @@
 
 namespace {
 
-std::filesystem::path const kSpeech = AEROLOCUTION_FIXTURES "/speech";
 
 TEST(HelpWindowTexts, NumbersAreFormattedAsShown) {
   struct Level {

@@ -17,7 +17,6 @@ namespace {
 using namespace std::chrono_literals;
 using Pixel = std::array<std::uint8_t, 4>;
 
-constexpr int kCharWidth = aerolocution::host::GraphicsRecorder::kProportionalCharWidth;
 // The icon's centre on the 1920 x 1080 screen: 60 px in from the top and right edges.
 constexpr float kCentreX = 1860;
 constexpr float kCentreY = 1020;

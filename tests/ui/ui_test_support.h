@@ -7,10 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "host/graphics_recorder.h"
 #include "host/headless_host.h"
 #include "ui/overlay_inputs.h"
 
 std::filesystem::path const kDataDir = AEROLOCUTION_BINARY_DIR "/data";
+std::filesystem::path const kSpeech = AEROLOCUTION_FIXTURES "/speech";
+// The width of one character of the proportional font as the host measures it.
+constexpr int kCharWidth = aerolocution::host::GraphicsRecorder::kProportionalCharWidth;
 
 // Push-to-talk and the two feedback settings as the overlay reads them.
 class TestOverlayInputs : public OverlayInputs {

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kCharWidth = aerolocution::host::GraphicsRecorder::kProportionalCharWidth;
 
 class Widgets : public UiTest {
  protected:
