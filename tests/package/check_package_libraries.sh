@@ -3,8 +3,8 @@
 # the package or part of the base system, never both; each finds the others through an $ORIGIN
 # run path, and nothing in the package is a link to somewhere else. The plug-in carries its
 # own libraries inside and exports only its entry points; the espeak-ng data is English only;
-# the zip stays small.
-# usage: check_package_libraries.sh ZIP scripts/base_libraries.sh
+# the zip of an optimized build stays small.
+# usage: check_package_libraries.sh ZIP scripts/base_libraries.sh [LARGEST_ZIP_MB]
 set -eu
 zip=$1
 . "$2"
@@ -79,8 +79,10 @@ other_languages=$(printf '%s\n' "$contents" |
   grep -E '^Aerolocution/data/espeak-ng-data/(.*_dict|lang/.*[^/])$' |
   grep -vxE 'Aerolocution/data/espeak-ng-data/(en_dict|lang/gmw/en(-.*)?)' || true)
 [ -z "$other_languages" ] || fail "espeak-ng data for other languages: $other_languages"
+largest_mb=${3:-}
 zip_bytes=$(wc -c <"$zip")
-[ "$zip_bytes" -le $((15 * 1024 * 1024)) ] || fail "the package is $zip_bytes bytes, more than 15 MB"
+[ -z "$largest_mb" ] || [ "$zip_bytes" -le $((largest_mb * 1024 * 1024)) ] ||
+  fail "the package is $zip_bytes bytes, more than $largest_mb MB"
 
 [ "$failed" = 0 ] && echo "package libraries OK"
 exit "$failed"
