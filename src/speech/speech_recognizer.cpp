@@ -161,6 +161,20 @@ Hypothesis SpeechRecognizer::recognizeCommandIncrementEnd() {
 }
 
 Hypothesis SpeechRecognizer::recognizeCommandFull(std::vector<short> const& samples) {
+  Hypothesis hypothesis = decodeCommandFull(samples);
+  // A search keeps the path of its last utterance, as large as the utterance was long, until
+  // its next utterance starts: the words are out, leave it an empty one.
+  leaveEmptyPath(kCommandSearch);
+  if (openAfterSimulatorBuilt == Built::Yes) leaveEmptyPath(kOpenAfterSimulatorSearch);
+  return hypothesis;
+}
+
+void SpeechRecognizer::leaveEmptyPath(char const* search) {
+  beginUtterance(search);
+  endUtterance();
+}
+
+Hypothesis SpeechRecognizer::decodeCommandFull(std::vector<short> const& samples) {
   // With the library's noise removal off after it, the high setting gets more commands right
   // in noise than the moderate one, and rejects more speech that is no command.
   setNoiseSuppression(surroundings == Surroundings::Noisy, NoiseSuppressor::Strength::High);
@@ -177,8 +191,7 @@ Hypothesis SpeechRecognizer::recognizeCommandFull(std::vector<short> const& samp
   if (frames > 0) hypothesis.fit = measureFit(words, pathSpans(), frames);
   // The phone search frees its path when the next utterance on it starts, but never when
   // the decoder goes: leave it an empty one.
-  beginUtterance(kPhoneSearch);
-  endUtterance();
+  leaveEmptyPath(kPhoneSearch);
   if (beginsWithSimulator(hypothesis.words) && ensureOpenAfterSimulatorSearch()) {
     beginUtterance(kOpenAfterSimulatorSearch);
     processSamples(samples, true);

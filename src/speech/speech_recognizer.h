@@ -54,6 +54,9 @@ class SpeechRecognizer : public SpeechRecognizerCommon {
  private:
   static constexpr std::size_t kSettlingSamples = 16000;
   void settleFrontEnd();
+  Hypothesis decodeCommandFull(std::vector<short> const& samples);
+  // An utterance without audio on `search`, which frees the path of its last one.
+  void leaveEmptyPath(char const* search);
   // The search of any command after "simulator", built from the grammar when first needed;
   // false when the grammar lacks its rules or it cannot be built.
   bool ensureOpenAfterSimulatorSearch();
