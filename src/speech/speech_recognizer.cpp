@@ -157,7 +157,9 @@ Hypothesis SpeechRecognizer::recognizeCommandIncrement(std::vector<short> const&
 
 Hypothesis SpeechRecognizer::recognizeCommandIncrementEnd() {
   endUtterance();
-  return bestHypothesisOut();
+  Hypothesis hypothesis = bestHypothesisOut();
+  leaveEmptyPath(kCommandSearch);
+  return hypothesis;
 }
 
 Hypothesis SpeechRecognizer::recognizeCommandFull(std::vector<short> const& samples) {
