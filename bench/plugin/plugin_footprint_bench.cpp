@@ -6,6 +6,7 @@
 // (--benchmark_filter=Memory), since the start benchmark leaves freed memory behind.
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -67,9 +68,23 @@ double procMegabytes(char const* file, std::string const& field) {
   return 0;
 }
 
+// Bytes the allocator hands out, and those it holds from the system (freed or not): when
+// the resident memory grows while the first stays flat, freed memory is kept, not data.
+struct Heap {
+#ifdef __GLIBC__
+  struct mallinfo2 info = mallinfo2();
+  double inUse = static_cast<double>(info.uordblks + info.hblkhd) / (1 << 20);
+  double held = static_cast<double>(info.arena + info.hblkhd) / (1 << 20);
+#else
+  double inUse = 0;
+  double held = 0;
+#endif
+};
+
 struct Resident {
   double rss = procMegabytes("/proc/self/status", "VmRSS");
   double pss = procMegabytes("/proc/self/smaps_rollup", "Pss");
+  Heap heap;
 };
 
 // XPluginStart and XPluginEnable, with the library already loaded and bound, as the
@@ -125,6 +140,8 @@ void BM_PluginMemory(benchmark::State& state) {
     for (int utterance = 1; utterance <= kUtterances; ++utterance) {
       auto const answer = host->speak(utterances[utterance % utterances.size()], kPushToTalk);
       if (!answer || !answer->answered) ++unanswered;
+      // The host records all its speaker played, which a simulator does not: not the plug-in's.
+      host->takeSpokenSamples();
       if (utterance == 10) afterTen = Resident();
     }
     Resident const afterAll;
@@ -134,6 +151,11 @@ void BM_PluginMemory(benchmark::State& state) {
     state.counters["after_100_rss_MB"] = afterAll.rss - before.rss;
     state.counters["after_100_pss_MB"] = afterAll.pss - before.pss;
     state.counters["host_rss_MB"] = before.rss;
+    state.counters["idle_heap_used_MB"] = idle.heap.inUse - before.heap.inUse;
+    state.counters["after_10_heap_used_MB"] = afterTen.heap.inUse - before.heap.inUse;
+    state.counters["after_100_heap_used_MB"] = afterAll.heap.inUse - before.heap.inUse;
+    state.counters["idle_heap_held_MB"] = idle.heap.held - before.heap.held;
+    state.counters["after_100_heap_held_MB"] = afterAll.heap.held - before.heap.held;
     state.counters["unanswered"] = unanswered;
   }
 }

@@ -100,9 +100,12 @@ bool RecognizerProcessor::openLocked(std::filesystem::path const& dataDir) {
   if (!buildGrammarDictionary(grammarDictionary, {}, log)) return false;
   if (!keywordRecognizer.open(dataDir, grammarDictionary)) return false;
   std::string const jsgf = parser->getJsgf();
+  // Compiled once: the grammar is as large as a decoder's acoustic model.
   if (!tentativeRecognizer.open(dataDir, jsgf, grammarDictionary)) return false;
-  if (!finalRecognizer.open(dataDir, jsgf, grammarDictionary)) return false;
-  if (!noisyFinalRecognizer.open(dataDir, jsgf, grammarDictionary, SpeechRecognizer::Surroundings::Noisy))
+  fsg_model_s* const compiled = tentativeRecognizer.commandGrammar();
+  if (!finalRecognizer.open(dataDir, jsgf, grammarDictionary, SpeechRecognizer::Surroundings::Quiet, compiled))
+    return false;
+  if (!noisyFinalRecognizer.open(dataDir, jsgf, grammarDictionary, SpeechRecognizer::Surroundings::Noisy, compiled))
     return false;
   ready = true;
   return true;
@@ -153,8 +156,9 @@ bool RecognizerProcessor::buildAndLoadGrammar(CustomCommandRecords const& custom
   std::scoped_lock locks(audioMutex, tentativeMutex, finalMutex);
   // Nothing of a rebuild reaches the recognizers once a stop was asked for.
   if (grammarRebuilds.stopping()) return false;
-  if (tentativeRecognizer.loadGrammar(jsgf, grammarDictionary) && finalRecognizer.loadGrammar(jsgf, grammarDictionary) &&
-      noisyFinalRecognizer.loadGrammar(jsgf, grammarDictionary)) {
+  if (tentativeRecognizer.loadGrammar(jsgf, grammarDictionary) &&
+      finalRecognizer.loadGrammar(jsgf, grammarDictionary, tentativeRecognizer.commandGrammar()) &&
+      noisyFinalRecognizer.loadGrammar(jsgf, grammarDictionary, tentativeRecognizer.commandGrammar())) {
     parser = std::move(newParser);
     return true;
   }

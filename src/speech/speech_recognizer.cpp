@@ -30,7 +30,7 @@ jsgf_rule_t* findRule(jsgf_t* grammar, std::string const& name) {
 }  // namespace
 
 bool SpeechRecognizer::open(std::filesystem::path const& dataDir, std::string const& jsgf,
-                            SpeechDictionary const& dictionary, Surroundings heardIn) {
+                            SpeechDictionary const& dictionary, Surroundings heardIn, fsg_model_s* compiled) {
   surroundings = heardIn;
   // After our suppressor, the library's own noise removal took speech away too (commands
   // right in noise: 75% with it, 83% without), and its silence detection, judging by a noise
@@ -40,7 +40,7 @@ bool SpeechRecognizer::open(std::filesystem::path const& dataDir, std::string co
   // quiet both help.
   bool const noisy = surroundings == Surroundings::Noisy;
   if (!setUpDecoder(dataDir, noisy ? LibraryNoiseTracking::Off : LibraryNoiseTracking::On)) return false;
-  if (!loadGrammar(jsgf, dictionary)) return false;
+  if (!loadGrammar(jsgf, dictionary, compiled)) return false;
   // Without a phone language model the search is a free loop over every phone; context-
   // independent phones keep it cheap.
   cmd_ln_set_boolean_r(config, "-allphone_ci", TRUE);
@@ -71,7 +71,8 @@ void SpeechRecognizer::settleFrontEnd() {
   }
 }
 
-bool SpeechRecognizer::loadGrammar(std::string const& jsgf, SpeechDictionary const& dictionary) {
+bool SpeechRecognizer::loadGrammar(std::string const& jsgf, SpeechDictionary const& dictionary,
+                                   fsg_model_s* compiled) {
   if (decoder == nullptr) return false;
   // Replacing the search frees the one an open utterance runs on: end that utterance first
   // and start it again on whichever search is "command" afterwards, so a capture under way
@@ -79,7 +80,7 @@ bool SpeechRecognizer::loadGrammar(std::string const& jsgf, SpeechDictionary con
   bool const reopen = isUtteranceOpen();
   if (reopen) endUtterance();
   addWords(dictionary);
-  bool const loaded = createFSGFromJSGF(jsgf, kCommandSearch);
+  bool const loaded = compiled != nullptr ? installFSG(compiled, kCommandSearch) : createFSGFromJSGF(jsgf, kCommandSearch);
   if (loaded && decodes == Decodes::WholeUtterances) {
     // The search that checks a pause phrase heard after "simulator" now checks against the
     // old grammar: it goes, to be built from the new one when next needed. A grammar without
@@ -128,14 +129,20 @@ bool SpeechRecognizer::createFSGFromJSGF(std::string const& jsgf, char const* na
     logLine("Error building FSG from JSGF");
     return false;
   }
-  bool const installed = ps_set_fsg(decoder, name, fsg) == 0;
+  bool const installed = installFSG(fsg, name);
   // The decoder keeps its own reference when it took the grammar.
   fsg_model_free(fsg);
-  if (!installed) {
-    logLine(std::string("Error creating \"") + name + "\" fsg.");
-    return false;
-  }
-  return true;
+  return installed;
+}
+
+bool SpeechRecognizer::installFSG(fsg_model_s* fsg, char const* name) {
+  if (ps_set_fsg(decoder, name, fsg) == 0) return true;
+  logLine(std::string("Error creating \"") + name + "\" fsg.");
+  return false;
+}
+
+fsg_model_s* SpeechRecognizer::commandGrammar() const {
+  return decoder != nullptr ? ps_get_fsg(decoder, kCommandSearch) : nullptr;
 }
 
 void SpeechRecognizer::recognizeCommandIncrementBegin() {
@@ -150,10 +157,26 @@ Hypothesis SpeechRecognizer::recognizeCommandIncrement(std::vector<short> const&
 
 Hypothesis SpeechRecognizer::recognizeCommandIncrementEnd() {
   endUtterance();
-  return bestHypothesisOut();
+  Hypothesis hypothesis = bestHypothesisOut();
+  leaveEmptyPath(kCommandSearch);
+  return hypothesis;
 }
 
 Hypothesis SpeechRecognizer::recognizeCommandFull(std::vector<short> const& samples) {
+  Hypothesis hypothesis = decodeCommandFull(samples);
+  // A search keeps the path of its last utterance, as large as the utterance was long, until
+  // its next utterance starts: the words are out, leave it an empty one.
+  leaveEmptyPath(kCommandSearch);
+  if (openAfterSimulatorBuilt == Built::Yes) leaveEmptyPath(kOpenAfterSimulatorSearch);
+  return hypothesis;
+}
+
+void SpeechRecognizer::leaveEmptyPath(char const* search) {
+  beginUtterance(search);
+  endUtterance();
+}
+
+Hypothesis SpeechRecognizer::decodeCommandFull(std::vector<short> const& samples) {
   // With the library's noise removal off after it, the high setting gets more commands right
   // in noise than the moderate one, and rejects more speech that is no command.
   setNoiseSuppression(surroundings == Surroundings::Noisy, NoiseSuppressor::Strength::High);
@@ -170,8 +193,7 @@ Hypothesis SpeechRecognizer::recognizeCommandFull(std::vector<short> const& samp
   if (frames > 0) hypothesis.fit = measureFit(words, pathSpans(), frames);
   // The phone search frees its path when the next utterance on it starts, but never when
   // the decoder goes: leave it an empty one.
-  beginUtterance(kPhoneSearch);
-  endUtterance();
+  leaveEmptyPath(kPhoneSearch);
   if (beginsWithSimulator(hypothesis.words) && ensureOpenAfterSimulatorSearch()) {
     beginUtterance(kOpenAfterSimulatorSearch);
     processSamples(samples, true);

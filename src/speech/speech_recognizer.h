@@ -7,6 +7,8 @@
 #include "speech/hypothesis.h"
 #include "speech/speech_recognizer_common.h"
 
+struct fsg_model_s;
+
 class SpeechRecognizer : public SpeechRecognizerCommon {
  public:
   // The audio a recognizer is for. In noise, our suppressor takes the noise out before the
@@ -24,14 +26,22 @@ class SpeechRecognizer : public SpeechRecognizerCommon {
       : SpeechRecognizerCommon(log), decodes(decodes) {}
   ~SpeechRecognizer() override = default;
 
+  // `compiled`, when given, is `jsgf` as another recognizer compiled it (its
+  // commandGrammar()): the decoders share it rather than each holding a copy of their own.
   bool open(std::filesystem::path const& dataDir, std::string const& jsgf, SpeechDictionary const& dictionary,
-            Surroundings surroundings = Surroundings::Quiet);
+            Surroundings surroundings = Surroundings::Quiet, fsg_model_s* compiled = nullptr);
   // Replaces the "command" search, and with it the search that checks a pause phrase heard
   // after "simulator" (built anew when next needed); on failure the previous "command" search
   // stays. An utterance open on the old search is ended and started again on the new one.
-  bool loadGrammar(std::string const& jsgf, SpeechDictionary const& dictionary);
+  bool loadGrammar(std::string const& jsgf, SpeechDictionary const& dictionary, fsg_model_s* compiled = nullptr);
+  // The grammar of the "command" search as compiled for the decoder; null when there is none.
+  // The decoders only read it once their searches are built, so several threads decode with
+  // it at once; a search taking it keeps its own reference.
+  fsg_model_s* commandGrammar() const;
   // Builds the search `name` from the grammar's rule `ruleName`, or its first public rule.
   bool createFSGFromJSGF(std::string const& jsgf, char const* name, char const* ruleName = nullptr);
+  // Builds the search `name` on a compiled grammar.
+  bool installFSG(fsg_model_s* fsg, char const* name);
 
   void recognizeCommandIncrementBegin();
   Hypothesis recognizeCommandIncrement(std::vector<short> const& samples);
@@ -44,6 +54,9 @@ class SpeechRecognizer : public SpeechRecognizerCommon {
  private:
   static constexpr std::size_t kSettlingSamples = 16000;
   void settleFrontEnd();
+  Hypothesis decodeCommandFull(std::vector<short> const& samples);
+  // An utterance without audio on `search`, which frees the path of its last one.
+  void leaveEmptyPath(char const* search);
   // The search of any command after "simulator", built from the grammar when first needed;
   // false when the grammar lacks its rules or it cannot be built.
   bool ensureOpenAfterSimulatorSearch();

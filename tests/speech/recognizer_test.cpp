@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <memory>
 #include <sstream>
 
 #include "speech/keyword_file.h"
@@ -100,6 +101,46 @@ TEST_F(CommandRecognizerTest, NewGrammarReplacesTheCommandSearch) {
   ASSERT_TRUE(recognizer.loadGrammar("#JSGF V1.0;\ngrammar other;\npublic <c> = flaps (up | down);\n", vocabulary()));
   Words words = recognizer.recognizeCommandFull(fixture("set_heading_two_seven_zero.wav")).words;
   for (std::string const& word : words) EXPECT_TRUE(word == "flaps" || word == "up" || word == "down") << word;
+}
+
+// Decoders share one compiled grammar: each hears with it what it would with its own copy,
+// also once the recognizer that compiled it took another grammar and went.
+TEST(Recognizers, ASharedCompiledGrammarHearsAsItsOwnCopy) {
+  std::ostringstream log;
+  SpeechRecognizer own(log);
+  ASSERT_TRUE(own.open(kDataDir, kGrammar, vocabulary())) << log.str();
+  auto lender = std::make_unique<SpeechRecognizer>(log);
+  ASSERT_TRUE(lender->open(kDataDir, kGrammar, vocabulary())) << log.str();
+  ASSERT_NE(lender->commandGrammar(), nullptr);
+  SpeechRecognizer quiet(log);
+  SpeechRecognizer noisy(log);
+  ASSERT_TRUE(quiet.open(kDataDir, kGrammar, vocabulary(), SpeechRecognizer::Surroundings::Quiet,
+                         lender->commandGrammar()));
+  ASSERT_TRUE(noisy.open(kDataDir, kGrammar, vocabulary(), SpeechRecognizer::Surroundings::Noisy,
+                         lender->commandGrammar()));
+  SpeechRecognizer noisyOwn(log);
+  ASSERT_TRUE(noisyOwn.open(kDataDir, kGrammar, vocabulary(), SpeechRecognizer::Surroundings::Noisy));
+  auto const heard = [](SpeechRecognizer& recognizer, char const* file) {
+    Hypothesis const hypothesis = recognizer.recognizeCommandFull(fixture(file));
+    return std::make_pair(hypothesis.words, hypothesis.confidence);
+  };
+  char const* const files[] = {"set_heading_two_seven_zero.wav", "flaps_up_gated.wav", "copilot_gear_down.wav"};
+  for (char const* file : files) {
+    EXPECT_EQ(heard(quiet, file), heard(own, file)) << file;
+    EXPECT_EQ(heard(noisy, file), heard(noisyOwn, file)) << file;
+  }
+  ASSERT_TRUE(lender->loadGrammar("#JSGF V1.0;\ngrammar other;\npublic <c> = flaps (up | down);\n", vocabulary()));
+  lender.reset();
+  for (char const* file : files) EXPECT_EQ(heard(quiet, file), heard(own, file)) << file;
+
+  // A new grammar taken from another recognizer replaces the command search alike.
+  std::string const other = "#JSGF V1.0;\ngrammar other;\npublic <c> = flaps (up | down) | set heading nine;\n";
+  SpeechRecognizer compiler(log);
+  ASSERT_TRUE(compiler.open(kDataDir, other, vocabulary())) << log.str();
+  ASSERT_TRUE(quiet.loadGrammar(other, vocabulary(), compiler.commandGrammar()));
+  ASSERT_TRUE(own.loadGrammar(other, vocabulary()));
+  for (char const* file : files) EXPECT_EQ(heard(quiet, file), heard(own, file)) << file;
+  EXPECT_EQ(log.str().find("Error"), std::string::npos) << log.str();
 }
 
 // A grammar in which "simulator" leads only into the pause phrases, with `commands` as its
