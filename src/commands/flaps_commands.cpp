@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kNoFlaps = 19;
 constexpr int kTooFast = 20;
 
 // One setting (flaps up) and no detent below it is no flaps at all.

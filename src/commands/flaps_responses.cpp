@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kNoFlaps = 19;
-
 // The share of full travel that a setting is, in whole percent.
 int settingPercent(int setting, int last_setting) {
   return static_cast<int>(std::lrint(setting * 100.0 / last_setting));

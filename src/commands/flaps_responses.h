@@ -9,6 +9,9 @@
 
 class AircraftControls;
 
+// The answer "Aircraft has no flaps".
+inline constexpr int kNoFlaps = 19;
+
 // The answer after the flaps were moved from setting `from` to setting `to`.
 std::unique_ptr<Speakable> flapsResponse(int from, int to, flaps_readback_type type,
                                          AircraftControls* controls);

@@ -8,8 +8,6 @@
 #include "sim/dataref.h"
 
 namespace {
-constexpr int number_types = xplmType_Int | xplmType_Float | xplmType_FloatArray | xplmType_IntArray;
-
 // The number at the start of the text, read like std::stoi / std::stof (leading blanks
 // skipped, an optional sign, trailing text ignored) but without the locale's decimal
 // comma; false when there is none or it is out of range.
@@ -33,7 +31,7 @@ Commandable::Commandable(std::string actionText) : action(std::move(actionText))
   ref = XPLMFindDataRef(name.c_str());
   if (!ref) throw DatarefMissingError(name);
   types = XPLMGetDataRefTypes(ref);
-  if (!(types & number_types)) throw DatarefTypeError(name, types);
+  if (!(types & kNumberTypes)) throw DatarefTypeError(name, types);
   checkElementIndex(name, ref, types, index);
 
   std::string_view const valueText = std::string_view(action).substr(equals + 1);

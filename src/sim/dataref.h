@@ -10,6 +10,9 @@
 #include "sim/dataref_errors.h"
 #include "xplm/XPLMDataAccess.h"
 
+// The types a dataref may have to be read or written as a number.
+inline constexpr int kNumberTypes = xplmType_Int | xplmType_Float | xplmType_FloatArray | xplmType_IntArray;
+
 // Splits "name[3]" into ("name", 3) and "name" into ("name", -1). Index text without
 // digits throws std::invalid_argument, one beyond int's range std::out_of_range, a
 // negative index DatarefIndexError.

@@ -2,17 +2,13 @@
 
 #include "sim/dataref.h"
 
-namespace {
-constexpr int number_types = xplmType_Int | xplmType_Float | xplmType_FloatArray | xplmType_IntArray;
-}
-
 DatarefFloatConvertable::DatarefFloatConvertable(std::string const& name) {
   auto const [base, element] = splitDRNameIfArray(name);
   index = element;
   ref = XPLMFindDataRef(base.c_str());
   if (!ref) throw DatarefMissingError(name);
   types = XPLMGetDataRefTypes(ref);
-  if (!(types & number_types)) throw DatarefTypeError(name, types);
+  if (!(types & kNumberTypes)) throw DatarefTypeError(name, types);
   checkElementIndex(name, ref, types, index);
 }
 
