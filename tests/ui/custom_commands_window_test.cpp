@@ -310,7 +310,9 @@ TEST_F(CustomCommandsWindows, EditorSaysWhenAPhraseTakesABuiltInCommandsPlace) {
     editor->phraseField->onChange();
     EXPECT_EQ(textOf(*editor->phraseMessage), c.message) << c.phrase;
     EXPECT_TRUE(editor->confirmButton->enabled) << c.phrase;
-    if (*c.message) EXPECT_EQ(editor->phraseMessage->color, CustomCommandsEditWindow::kWarningColor);
+    if (*c.message) {
+      EXPECT_EQ(editor->phraseMessage->color, CustomCommandsEditWindow::kWarningColor);
+    }
   }
   editor->phraseField->text = "landing gear down";
   clickOn(host, *editor, *editor->confirmButton);
