@@ -4,6 +4,7 @@
 #include <cctype>
 #include <iomanip>
 
+#include "commands/custom_command_places.h"
 #include "commands/custom_phrase_check.h"
 #include "commands/string_split.h"
 #include "grammar/built_in_phrase.h"
@@ -177,7 +178,7 @@ ValueOrError<std::string> CustomCommandsFile::save(CustomCommandRecords const& r
 
 CustomCommandRecords usableCustomCommands(CustomCommandRecords const& records, std::ostream& log) {
   CustomCommandRecords usable;
-  std::size_t const considered = std::min(records.size(), kMaxCustomCommands);
+  std::size_t const considered = customCommandsTaken(records);
   for (std::size_t index = 0; index < considered; ++index) {
     auto const& record = records[index];
     if (!record) continue;
@@ -194,14 +195,14 @@ CustomCommandRecords usableCustomCommands(CustomCommandRecords const& records, s
     usable.push_back(record);
   }
   if (records.size() > considered)
-    log << records.size() - considered << " of the custom commands come after the first " << kMaxCustomCommands
-        << " and are left out of the grammar; they stay in the list and the file\n";
+    log << records.size() - considered << " of the custom commands are left out of the grammar ("
+        << customCommandLeftOutForPlace(considered, considered) << "); they stay in the list and the file\n";
   return usable;
 }
 
 std::vector<std::string> getLiterals(CustomCommandRecords const& records) {
   std::vector<std::string> words;
-  std::size_t const considered = std::min(records.size(), kMaxCustomCommands);
+  std::size_t const considered = customCommandsTaken(records);
   for (std::size_t index = 0; index < considered; ++index) {
     auto const& record = records[index];
     if (!record || !customPhraseProblem(record->speech).empty()) continue;

@@ -94,9 +94,10 @@ class CustomCommandsFile {
   std::optional<std::string> replaceable;
 };
 
-// The records the grammar takes: those whose phrase it can hold, of the first
-// kMaxCustomCommands records. Each one left out is logged with why (the records past the
-// limit in one line), and so is each phrase that takes a built-in command's place.
+// The records the grammar takes: those whose phrase it can hold, of the records it takes for
+// their place (the first kMaxCustomCommands, within kMaxCustomCommandWords). Each one left
+// out is logged with why (the records past the limits in one line), and so is each phrase
+// that takes a built-in command's place.
 CustomCommandRecords usableCustomCommands(CustomCommandRecords const& records, std::ostream& log);
 
 // The words of the usable phrases in order, a word equal to the one just before dropped.

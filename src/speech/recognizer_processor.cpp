@@ -36,9 +36,7 @@ void RecognizerProcessor::logText(std::string const& text) {
 RecognizerProcessor::RecognizerProcessor(std::ostream& log)
     : log(log),
       keywordRecognizer(log),
-      tentativeRecognizer(log, SpeechRecognizer::Decodes::LiveOnly),
-      finalRecognizer(log),
-      noisyFinalRecognizer(log),
+      recognizers(std::make_unique<CommandRecognizers>(log)),
       referenceDictionary(log) {}
 
 RecognizerProcessor::~RecognizerProcessor() {
@@ -64,17 +62,18 @@ void RecognizerProcessor::stopWorkers() {
     if (worker->joinable()) worker->join();
 }
 
-bool RecognizerProcessor::open(std::filesystem::path const& dataDir, CustomCommandRecords const& customCommands) {
+bool RecognizerProcessor::open(std::filesystem::path const& folder, CustomCommandRecords const& customCommands) {
+  dataDir = folder;
   // The built-in grammar alone: the custom commands' grammar takes as long as there are
   // commands, and is built on the grammar thread while the simulator goes on.
-  bool const opened = openLocked(dataDir);
+  bool const opened = openLocked();
   // Stopped with the locks released, so the workers can take theirs and end.
   if (!opened) stopWorkers();
   if (opened && !customCommands.empty()) reloadGrammar(customCommands);
   return opened;
 }
 
-bool RecognizerProcessor::openLocked(std::filesystem::path const& dataDir) {
+bool RecognizerProcessor::openLocked() {
   std::unique_lock audioLock(audioMutex);
   std::unique_lock tentativeLock(tentativeMutex);
   std::unique_lock finalLock(finalMutex);
@@ -99,14 +98,7 @@ bool RecognizerProcessor::openLocked(std::filesystem::path const& dataDir) {
   SpeechDictionary grammarDictionary(log);
   if (!buildGrammarDictionary(grammarDictionary, {}, log)) return false;
   if (!keywordRecognizer.open(dataDir, grammarDictionary)) return false;
-  std::string const jsgf = parser->getJsgf();
-  // Compiled once: the grammar is as large as a decoder's acoustic model.
-  if (!tentativeRecognizer.open(dataDir, jsgf, grammarDictionary)) return false;
-  fsg_model_s* const compiled = tentativeRecognizer.commandGrammar();
-  if (!finalRecognizer.open(dataDir, jsgf, grammarDictionary, SpeechRecognizer::Surroundings::Quiet, compiled))
-    return false;
-  if (!noisyFinalRecognizer.open(dataDir, jsgf, grammarDictionary, SpeechRecognizer::Surroundings::Noisy, compiled))
-    return false;
+  if (!recognizers->open(dataDir, parser->getJsgf(), grammarDictionary)) return false;
   ready = true;
   return true;
 }
@@ -149,21 +141,31 @@ bool RecognizerProcessor::buildAndLoadGrammar(CustomCommandRecords const& custom
   if (!buildGrammarDictionary(grammarDictionary, usable, messages)) return false;
   std::string jsgf = newParser->getJsgf();
   if (grammarBuilt) grammarBuilt(jsgf);
-  if (grammarRebuilds.stopping()) return false;
+  auto const stopping = [this] { return grammarRebuilds.stopping(); };
+  if (stopping()) return false;
 
-  // Taken together, never holding one while waiting for another: a final decode of a long
-  // utterance does not hold up the audio worker meanwhile.
-  std::scoped_lock locks(audioMutex, tentativeMutex, finalMutex);
-  // Nothing of a rebuild reaches the recognizers once a stop was asked for.
-  if (grammarRebuilds.stopping()) return false;
-  if (tentativeRecognizer.loadGrammar(jsgf, grammarDictionary) &&
-      finalRecognizer.loadGrammar(jsgf, grammarDictionary, tentativeRecognizer.commandGrammar()) &&
-      noisyFinalRecognizer.loadGrammar(jsgf, grammarDictionary, tentativeRecognizer.commandGrammar())) {
-    parser = std::move(newParser);
-    return true;
+  // The costly part, compiling the grammar into the decoders' searches, takes no worker's
+  // lock: the workers go on hearing with the grammar in use meanwhile. The decoders' own
+  // messages go to the log as they come.
+  auto built = std::make_unique<CommandRecognizers>(log);
+  if (!built->open(dataDir, jsgf, grammarDictionary, stopping)) {
+    if (!stopping()) messages << "Failed to load new grammar." << std::endl;
+    return false;
   }
-  messages << "Failed to load new grammar." << std::endl;
-  return false;
+  if (decodersBuilt) decodersBuilt();
+  {
+    // Taken together, never holding one while waiting for another: a final decode of a long
+    // utterance does not hold up the audio worker meanwhile.
+    std::scoped_lock locks(audioMutex, tentativeMutex, finalMutex);
+    // Nothing of a rebuild reaches the workers once a stop was asked for.
+    if (stopping()) return false;
+    built->continueCaptureOf(*recognizers);
+    std::swap(recognizers, built);
+    parser = std::move(newParser);
+  }
+  // The decoders of the previous grammar go here, with no worker waiting for them.
+  built.reset();
+  return true;
 }
 
 void RecognizerProcessor::audio_worker_thread_proc() {
@@ -193,13 +195,13 @@ void RecognizerProcessor::recognizeTentative(TentativeSpeechInput& input) {
   Hypothesis hypothesis;
   switch (input.type) {
     case TentativeSpeechInputType::Begin:
-      tentativeRecognizer.recognizeCommandIncrementBegin();
+      recognizers->tentative.recognizeCommandIncrementBegin();
       return;
     case TentativeSpeechInputType::Samples:
-      hypothesis = tentativeRecognizer.recognizeCommandIncrement(input.samples);
+      hypothesis = recognizers->tentative.recognizeCommandIncrement(input.samples);
       break;
     case TentativeSpeechInputType::End:
-      hypothesis = tentativeRecognizer.recognizeCommandIncrementEnd();
+      hypothesis = recognizers->tentative.recognizeCommandIncrementEnd();
       break;
     default:
       return;
@@ -224,7 +226,8 @@ void RecognizerProcessor::final_speech_worker_thread_proc() {
 
 void RecognizerProcessor::recognizeFinal(FinalSpeechInput& input) {
   bool const noisy = speechOverBackgroundDb(input.samples) < kNoisyBelowDb;
-  Hypothesis hypothesis = (noisy ? noisyFinalRecognizer : finalRecognizer).recognizeCommandFull(input.samples);
+  Hypothesis hypothesis =
+      (noisy ? recognizers->noisyFinal : recognizers->quietFinal).recognizeCommandFull(input.samples);
   bool const poorFit = hypothesis.fit && !fitsAsCommand(*hypothesis.fit);
   bool const forced = forcedOntoAPausePhrase(hypothesis);
   if (poorFit)

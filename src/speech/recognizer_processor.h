@@ -12,6 +12,7 @@
 #include <ostream>
 #include <thread>
 
+#include "speech/command_recognizers.h"
 #include "speech/custom_vocabulary.h"
 #include "speech/fvad.h"
 #include "speech/keyword_recognizer.h"
@@ -19,7 +20,6 @@
 #include "speech/recognition_messages.h"
 #include "speech/reference_dictionary.h"
 #include "speech/speech_dictionary.h"
-#include "speech/speech_recognizer.h"
 #include "speech/synchronized_queue.h"
 #include "speech/utterance_capture.h"
 
@@ -72,10 +72,15 @@ class RecognizerProcessor {
   // Text of whole lines to the log from a worker thread, in one piece.
   void logText(std::string const& text);
   // When set, called on the grammar thread with each new grammar built, before the thread
-  // waits for the workers' locks to put it in use (tests hold or spoil a rebuild here). Set
+  // opens decoders on it and waits for the workers' locks to put them in use (tests hold or
+  // spoil a rebuild here). Set
   // before the first reloadGrammar; a class whose hook uses its own members stops
   // `grammarRebuilds` in its destructor.
   std::function<void(std::string& jsgf)> grammarBuilt;
+  // When set, called on the grammar thread once the decoders of a new grammar are open, before
+  // it waits for the workers' locks to swap them in (tests hold a rebuild here). Set as
+  // grammarBuilt is.
+  std::function<void()> decodersBuilt;
   // One item of the tentative or final worker; what either throws loses only that item.
   void recognizeTentative(TentativeSpeechInput& input);
   void recognizeFinal(FinalSpeechInput& input);
@@ -85,12 +90,13 @@ class RecognizerProcessor {
   std::thread tentativeWorker;
   std::thread finalWorker;
   KeywordRecognizer keywordRecognizer;
-  SpeechRecognizer tentativeRecognizer;
-  SpeechRecognizer finalRecognizer;
-  SpeechRecognizer noisyFinalRecognizer;  // for utterances in noise
+  // The decoders of commands on the grammar in use, never null: the tentative one is the
+  // tentative worker's (under tentativeMutex), the final ones the final worker's (under
+  // finalMutex); the pointer changes under all three locks.
+  std::unique_ptr<CommandRecognizers> recognizers;
   FVAD detector;
   // Each worker holds its own lock while it handles one item; open takes all three, in this
-  // order, and the grammar thread all three at once.
+  // order, and the grammar thread all three at once, only to swap in what it built.
   std::mutex audioMutex;
   std::mutex tentativeMutex;
   std::mutex finalMutex;
@@ -102,20 +108,22 @@ class RecognizerProcessor {
   std::uint64_t inputCounter = 0;  // the last number given; guarded by inputQueue's lock
   std::unique_ptr<Parser> parser;  // guarded by finalMutex once the workers run
   ReferenceDictionary referenceDictionary;
+  std::filesystem::path dataDir;  // written by open before the grammar thread starts
   // Whether the recognizers are open: written under all three worker locks, read by each
   // worker under its own.
   bool ready = false;
   // The audio worker's capture state (under audioMutex).
   UtteranceCapture capture{detector, keywordRecognizer, tentativeQueue, finalQueue, audioResultQueue};
   // Builds the grammars asked for by reloadGrammar, one at a time, the latest request only. It
-  // reads the reference dictionary, which nobody writes once open returned, and writes the
-  // recognizers' grammars and `parser` under all three worker locks. Declared last, so it
-  // goes first; the destructor stops it before anything else.
+  // reads the reference dictionary, which nobody writes once open returned, opens decoders
+  // of its own on the new grammar without any worker lock, and swaps them and the parser in
+  // under all three. Declared last, so it goes first; the destructor stops it before
+  // anything else.
   LatestRequestThread<CustomCommandRecords> grammarRebuilds{
       log, "the grammar rebuild", [this](CustomCommandRecords const& records) { rebuildGrammar(records); }};
 
  private:
-  bool openLocked(std::filesystem::path const& dataDir);
+  bool openLocked();
   // A grammar dictionary: the built-in vocabulary and the words of the custom phrases, with
   // the reference dictionary's pronunciations; false, logged to `messages`, at a word it lacks.
   bool buildGrammarDictionary(SpeechDictionary& dictionary, CustomCommandRecords const& customCommands,

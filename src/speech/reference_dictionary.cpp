@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
+
 // The whole file, or nothing when it cannot be read or is too large for the index.
 std::optional<std::string> readWhole(std::filesystem::path const& path) {
   std::ifstream file(path, std::ios::binary);
@@ -44,8 +46,9 @@ bool ReferenceDictionary::load(std::filesystem::path const& path) {
   for (std::size_t at = 0; at < text.size();) {
     std::size_t end = text.find('\n', at);
     if (end == std::string::npos) end = text.size();
-    std::size_t const slot = slotOf(dictionaryLineWord(std::string_view(text).substr(at, end - at)));
-    if (slots[slot] == 0) {
+    std::string_view const entry = std::string_view(text).substr(at, end - at);
+    std::size_t const slot = dictionaryLineHasWord(entry) ? slotOf(dictionaryLineWord(entry)) : kNoSlot;
+    if (slot != kNoSlot && slots[slot] == 0) {
       slots[slot] = static_cast<std::uint32_t>(at + 1);
       ++wordCount;
     }

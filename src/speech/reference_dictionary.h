@@ -17,7 +17,8 @@ class ReferenceDictionary {
   explicit ReferenceDictionary(std::ostream& log) : log(log) {}
 
   // Reads a pronunciation dictionary file ("word<TAB>phones" per line) in place of what was
-  // read before. A word's first line counts; words differing only in case are one word.
+  // read before. A word's first line with phones counts; words differing only in case are
+  // one word; a line without phones gives none.
   // False, with a log line, when the file cannot be read; then nothing is known.
   bool load(std::filesystem::path const& path);
 

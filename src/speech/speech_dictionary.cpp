@@ -13,7 +13,8 @@ bool SpeechDictionary::addFromFile(std::filesystem::path const& path) {
     return false;
   }
   std::string line;
-  while (std::getline(file, line)) words.try_emplace(lowerCase(dictionaryLineWord(line)), dictionaryLinePhones(line));
+  while (std::getline(file, line))
+    if (dictionaryLineHasWord(line)) words.try_emplace(lowerCase(dictionaryLineWord(line)), dictionaryLinePhones(line));
   return true;
 }
 

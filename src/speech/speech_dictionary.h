@@ -20,7 +20,7 @@ class SpeechDictionary {
   explicit SpeechDictionary(std::ostream& log) : log(log) {}
 
   // Reads a pronunciation dictionary file ("word<TAB>phones" per line) into the map; a word
-  // already present keeps its phones. False, with a log line, when the file cannot be opened.
+  // already present keeps its phones, and a line without phones gives no word. False, with a log line, when the file cannot be opened.
   bool addFromFile(std::filesystem::path const& path);
   // Adds the built-in vocabulary; words already present keep their phones.
   void addDefaultVocabulary();

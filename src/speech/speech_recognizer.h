@@ -44,6 +44,8 @@ class SpeechRecognizer : public SpeechRecognizerCommon {
   bool installFSG(fsg_model_s* fsg, char const* name);
 
   void recognizeCommandIncrementBegin();
+  // Whether an utterance begun with recognizeCommandIncrementBegin is still open.
+  bool isCapturing() const { return isUtteranceOpen(); }
   Hypothesis recognizeCommandIncrement(std::vector<short> const& samples);
   Hypothesis recognizeCommandIncrementEnd();
   // Decodes a whole utterance; with words found, also measures how well they fit (the

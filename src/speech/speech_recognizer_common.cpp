@@ -164,12 +164,16 @@ void SpeechRecognizerCommon::restoreInitialCepstralMean() {
 
 void SpeechRecognizerCommon::addWords(SpeechDictionary const& dictionary) {
   for (auto const& [word, phones] : dictionary.entries()) {
+    // The library crashes on a word without phones.
+    if (word.empty() || phones.find_first_not_of(" \t") == std::string::npos) continue;
     char* known = ps_lookup_word(decoder, word.c_str());
     if (known != nullptr) {
       ckd_free(known);
       continue;
     }
-    ps_add_word(decoder, word.c_str(), phones.c_str(), TRUE);
+    // No search is rebuilt for each word (with thousands of words that took minutes): the
+    // searches built afterwards take them all.
+    ps_add_word(decoder, word.c_str(), phones.c_str(), FALSE);
   }
 }
 

@@ -46,7 +46,8 @@ class SpeechRecognizerCommon {
   // Creates the decoder on the model of `dataDir`, with no language model and no
   // dictionary of the library's own: every word comes from our dictionaries.
   bool setUpDecoder(std::filesystem::path const& dataDir, LibraryNoiseTracking noiseTracking);
-  // Gives the decoder every word of the dictionary it does not know yet.
+  // Gives the decoder every word of the dictionary it does not know yet (one without phones
+  // is left out). Searches built before do not hear them: build a search after this.
   void addWords(SpeechDictionary const& dictionary);
   // Sets up the "keyword" search from a fresh keyword-list file. `required`: a file that
   // cannot be made fails the set-up; otherwise the search is left out and the open goes on.

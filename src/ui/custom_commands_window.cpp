@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "commands/custom_command_places.h"
 #include "commands/custom_phrase_check.h"
 #include "sim/logging.h"
 #include "ui/custom_commands_edit_window.h"
@@ -41,6 +42,7 @@ CustomCommandsWindow::CustomCommandsWindow(CustomCommandsStore& store)
 void CustomCommandsWindow::makeWidgets() {
   using Axis = SingleAxisLayoutContainer;
   auto rows = std::make_shared<Axis>(Axis::Vertical);
+  std::size_t const taken = customCommandsTaken(workingList);
   for (std::size_t index = 0; index < workingList.size(); ++index) {
     auto const& record = workingList[index];
     auto row = std::make_shared<Axis>(Axis::Horizontal);
@@ -52,7 +54,7 @@ void CustomCommandsWindow::makeWidgets() {
                         : record->speech);
     row->add(phrase, true, false);
     // A record the recognizer leaves out stays in the list, marked, so the pilot can mend it.
-    auto refusal = customCommandPlaceProblem(index);
+    auto refusal = customCommandLeftOutForPlace(index, taken);
     if (refusal.empty()) refusal = customPhraseRefusal(record->speech, store);
     if (!refusal.empty()) {
       auto note = std::make_shared<Widget11Text>();

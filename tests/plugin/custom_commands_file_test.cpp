@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/custom_command_places.h"
 #include "commands/custom_phrase_check.h"
 #include "commands/string_split.h"
 #include "grammar/parser.h"
@@ -312,16 +313,50 @@ TEST(UsableCustomCommandsTest, TakesTheFirstThousandRecordsAndLogsTheRestInOneLi
   ASSERT_EQ(usable.size(), 999u);
   EXPECT_EQ(usable.front(), records[1]);
   EXPECT_EQ(usable.back(), records[999]);
-  EXPECT_THAT(log.str(), ::testing::EndsWith(
-                             "\n3 of the custom commands come after the first 1000 and are left out of the grammar; "
-                             "they stay in the list and the file\n"));
+  EXPECT_THAT(log.str(), ::testing::EndsWith("\n3 of the custom commands are left out of the grammar (only the first "
+                                              "1000 custom commands are used); they stay in the list and the file\n"));
   auto const words = getLiterals(records);
   EXPECT_EQ(words.back(), "999");
 
   std::ostringstream none;
   records.resize(1000);
   EXPECT_EQ(usableCustomCommands(records, none).size(), 999u);
-  EXPECT_EQ(none.str().find("come after"), std::string::npos);
+  EXPECT_EQ(none.str().find("left out of the grammar"), std::string::npos);
+}
+
+// The grammar takes as long to build and to search as all custom phrases have words: past
+// 4,000 in all, the records after are left out for their place, as those past the thousandth.
+TEST(UsableCustomCommandsTest, TakesTheRecordsUpToFourThousandWordsInAll) {
+  struct Case {
+    char const* name;
+    std::size_t count;
+    std::size_t words;
+    std::size_t taken;
+  };
+  for (auto const& c : {Case{"a thousand of four words", 1000, 4, 1000}, Case{"a thousand of sixteen", 1000, 16, 250},
+                        Case{"three hundred of four", 300, 4, 300}, Case{"a hundred of sixteen", 100, 16, 100},
+                        Case{"251 of sixteen", 251, 16, 250}}) {
+    CustomCommandRecords records;
+    for (std::size_t i = 0; i < c.count; ++i) records.push_back(record(phraseOf(c.words), "sim/c"));
+    std::ostringstream log;
+    EXPECT_EQ(usableCustomCommands(records, log).size(), c.taken) << c.name;
+    EXPECT_EQ(customCommandsTaken(records), c.taken) << c.name;
+    if (c.taken < c.count)
+      EXPECT_THAT(log.str(), ::testing::HasSubstr(std::to_string(c.count - c.taken) +
+                                                  " of the custom commands are left out of the grammar (only the "
+                                                  "custom commands up to 4000 words in all are used)"))
+          << c.name;
+  }
+  // A phrase the grammar leaves out counts no words; every record after the limit is out,
+  // however short.
+  CustomCommandRecords records{record(phraseOf(17), "sim/too-long")};
+  for (int i = 0; i < 250; ++i) records.push_back(record(phraseOf(16), "sim/c"));
+  records.push_back(record("GEAR", "sim/short"));
+  EXPECT_EQ(customCommandsTaken(records), 251u);
+  EXPECT_EQ(customCommandLeftOutForPlace(250, 251), "");
+  EXPECT_EQ(customCommandLeftOutForPlace(251, 251), "only the custom commands up to 4000 words in all are used");
+  EXPECT_EQ(customCommandLeftOutForPlace(1000, 251), "only the first 1000 custom commands are used");
+  EXPECT_THAT(getLiterals(records), ::testing::Not(::testing::Contains("GEAR")));
 }
 
 TEST(UsableCustomCommandsTest, APhraseThatTakesABuiltInCommandsPlaceIsKeptAndLogged) {

@@ -12,6 +12,7 @@
 #include "speech/recognizer.h"
 #include "speech/wav_file.h"
 #include "speech_folders.h"
+#include "../support/temporary_folder.h"
 
 namespace {
 
@@ -296,6 +297,31 @@ TEST(Recognizer, CustomPhrasesAndGrammarReloads) {
     EXPECT_EQ(recognizer.recognizeSamples(*samples).words.find("ATTENDANT"), std::string::npos);
 }
 
+TEST(Recognizer, ADictionaryCutAfterATabLeavesOutThatWordAndNothingElse) {
+  // A data folder whose dictionary an interrupted copy cut right after "cabin"'s tab.
+  TemporaryFolder folder("aerolocution-cut-dictionary");
+  std::filesystem::create_directory_symlink(std::filesystem::canonical(kDataDir / "cmusphinx-en-us-5.2"),
+                                            folder / "cmusphinx-en-us-5.2");
+  ReferenceDictionary whole(sharedLog());
+  ASSERT_TRUE(whole.load(kDataDir / "full_dictionary.txt"));
+  std::string text;
+  for (char const* word : {"attendant", "call", "flight", "the"}) text += word + ("\t" + whole.get(word).value()) + "\n";
+  folder.file("full_dictionary.txt", text + "cabin\t");
+
+  Recognizer recognizer(sharedLog());
+  ASSERT_TRUE(recognizer.open(folder.path(),
+                              {record("CALL THE CABIN", "sim/cabin"), record("CALL THE FLIGHT ATTENDANT", "sim/attendant")},
+                              false))
+      << sharedLog().text();
+  ASSERT_TRUE(recognizer.waitForGrammar(inAMinute()));
+  EXPECT_FALSE(recognizer.getReferenceDictionary().contains("CABIN"));
+  EXPECT_NE(sharedLog().text().find("Custom command \"CALL THE CABIN\" left out: the word \"CABIN\""),
+            std::string::npos);
+  RecognitionOutcome outcome = recognizer.recognizeSamples(fixture("call_the_flight_attendant_kal16.wav"));
+  ASSERT_NE(outcome.command, nullptr) << outcome.words;
+  EXPECT_EQ(outcome.command->to_string(), "CustomCommand(sim/attendant)");
+}
+
 // A recognizer whose grammar thread can be held, once a grammar is built, until the test
 // lets it go on, and whose built grammars can be spoiled.
 class HeldRebuildRecognizer : public Recognizer {
@@ -306,9 +332,10 @@ class HeldRebuildRecognizer : public Recognizer {
       // A grammar without a public rule: no decoder takes it (one that does not parse would
       // leak a token in the library's lexer).
       if (spoil) jsgf = "#JSGF V1.0;\ngrammar broken;\n<command> = nothing;\n";
-      if (!hold) return;
-      held.raise();
-      release.wait();
+      if (hold) holdHere();
+    };
+    decodersBuilt = [this] {
+      if (holdWithDecoders) holdHere();
     };
   }
   // The hook uses this object's members: the rebuild ends before they go. Stopped before
@@ -318,8 +345,13 @@ class HeldRebuildRecognizer : public Recognizer {
     release.raise();
     grammarRebuilds.stop();
   }
+  void holdHere() {
+    held.raise();
+    release.wait();
+  }
   // Written before the first rebuild; `built` only by the grammar thread, read after a wait.
-  bool hold = false;
+  bool hold = false;              // once the grammar's text is made
+  bool holdWithDecoders = false;  // once the new decoders are open
   bool spoil = false;
   int built = 0;
   ThreadSignal held;     // a rebuild is held
@@ -358,6 +390,21 @@ TEST(GrammarRebuild, TheCallerGoesOnAndSpeechMeetsThePreviousGrammarUntilTheNewO
   recognizer.release.raise();
   ASSERT_TRUE(recognizer.waitForGrammar(inAMinute()));
   EXPECT_EQ(spokenCommand(recognizer, attendant), "CustomCommand(sim/new)");
+}
+
+TEST(GrammarRebuild, TheNewDecodersAreBuiltWhileTheWorkersGoOnHearing) {
+  // Compiling a long list into the decoders takes seconds: none of it may hold up a command.
+  HeldRebuildRecognizer recognizer;
+  ASSERT_TRUE(recognizer.open(kDataDir, {record("CALL THE FLIGHT ATTENDANT", "sim/old")}, false));
+  ASSERT_TRUE(recognizer.waitForGrammar(inAMinute()));
+  recognizer.holdWithDecoders = true;
+  recognizer.reloadGrammar({record("CALL THE FLIGHT ATTENDANT", "sim/new")});
+  ASSERT_TRUE(recognizer.held.wait());
+  EXPECT_EQ(spokenCommand(recognizer, fixture("set_heading_two_seven_zero.wav")), "SetHeading(270)");
+  EXPECT_EQ(spokenCommand(recognizer, fixture("call_the_flight_attendant_kal16.wav")), "CustomCommand(sim/old)");
+  recognizer.release.raise();
+  ASSERT_TRUE(recognizer.waitForGrammar(inAMinute()));
+  EXPECT_EQ(spokenCommand(recognizer, fixture("call_the_flight_attendant_kal16.wav")), "CustomCommand(sim/new)");
 }
 
 TEST(GrammarRebuild, OfQuickRebuildsOnlyTheLatestFollowsTheOneUnderWay) {

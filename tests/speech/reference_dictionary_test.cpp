@@ -88,7 +88,7 @@ TEST_P(ReferenceDictionaryLines, AnswerAsTheMap) {
   TemporaryFolder folder;
   std::vector<std::string> probes = kProbes;
   for (std::string_view const word : {"Read", "READ", "read", "gear ", "gear", "two words", "b", "c", "up", "down",
-                                      "flaps\r", "flaps", "x", "y"})
+                                      "flaps\r", "flaps", "x", "y", "cabin", "Flaps"})
     probes.emplace_back(word);
   expectSameAnswersAsTheMap(folder.file("dictionary.txt", GetParam().content), probes);
 }
@@ -99,8 +99,10 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"FirstLineWins", "read\tR EH D\nread\tR IY D\n"},
                       LineCase{"FirstLineWinsAcrossCase", "READ\tR IY D\nRead\tR EH D\nread\tR EH D\n"},
                       LineCase{"FirstLineWinsWhenItSortsLast", "b\tB2\na\tA\nb\tB1\n"},
-                      LineCase{"NoTabGivesTheWholeLine", "Flaps\nflaps\r\n"},
-                      LineCase{"EmptyLinesGiveOneEmptyWord", "\n\n\nup\tAH P\n"},
+                      LineCase{"NoTabGivesNoWord", "Flaps\nflaps\r\n"},
+                      LineCase{"EmptyLinesGiveNoWord", "\n\n\nup\tAH P\n"},
+                      LineCase{"CutAfterTheTabGivesNoWord", "up\tAH P\ncabin\t"},
+                      LineCase{"ALaterLineWithPhonesCounts", "cabin\t\nCabin\tK AE B AH N\n"},
                       LineCase{"InnerBlankStaysInTheKey", "two words\tT UW W ER D Z\n"},
                       LineCase{"BlanksBeforeTheTabBelongToTheWord", "gear \t  G IH R \t\ngear\tG IY R\n"},
                       LineCase{"LastLineWithoutLineEnd", "up\tAH P\ndown\tD AW N"},
@@ -110,6 +112,17 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"BytesAboveAscii", "\xff\tF F\n\xc3\xa9t\xc3\xa9\tEY T EY\n"},
                       LineCase{"EmptyFile", ""}),
     [](auto const& info) { return std::string(info.param.name); });
+
+TEST(ReferenceDictionary, AWordWithoutPhonesIsNotThere) {
+  // An interrupted copy leaves a last line cut right after the tab.
+  TemporaryFolder folder;
+  std::ostringstream log;
+  ReferenceDictionary dictionary(log);
+  ASSERT_TRUE(dictionary.load(folder.file("cut.txt", "up\tAH P\ncabin\t")));
+  EXPECT_FALSE(dictionary.contains("cabin"));
+  EXPECT_EQ(dictionary.get("CABIN"), std::nullopt);
+  EXPECT_EQ(dictionary.size(), 1u);
+}
 
 TEST(ReferenceDictionary, ALoadReplacesWhatWasReadBefore) {
   TemporaryFolder folder;
