@@ -1,6 +1,8 @@
 // A timing run of the real plug-in in the headless host: how long its start keeps the
 // simulator's main thread, the longest and the median frame after it (the windows drawn every
-// frame, as the simulator does), and the process's resident memory before and after loading.
+// frame, as the simulator does), how long its stop takes after the last frame (with few frames,
+// while the custom commands' grammar is still being built), and the process's resident memory
+// before and after loading.
 // Inputs go into a simulator folder of the run's own, so hostile files can be timed:
 //   plugin_timing [--prefs FILE]... [--profile FILE]... [--acf FILE] [--menu PATH]...
 //                 [--frames N] [--runs N]
@@ -38,6 +40,7 @@ struct RunFigures {
   double firstFrameMs = 0;
   double maxFrameMs = 0;
   double medianFrameMs = 0;
+  double stopMs = 0;
   long rssBeforeKb = 0;
   long rssAfterKb = 0;
   std::string failure;
@@ -99,6 +102,9 @@ RunFigures timeOneRun(Options const& options) {
       for (std::string const& menu : options.menus) host.selectMenuItem(menu);
   }
   figures.rssAfterKb = residentKb();
+  auto const stopStart = Clock::now();
+  host.unloadPlugin(loaded.id);
+  figures.stopMs = msSince(stopStart);
   figures.firstFrameMs = frameMs.empty() ? 0 : frameMs.front();
   if (!frameMs.empty()) {
     figures.maxFrameMs = *std::max_element(frameMs.begin(), frameMs.end());
@@ -133,15 +139,15 @@ int main(int argc, char** argv) {
                  "[--frames N] [--runs N]\n";
     return 2;
   }
-  std::printf("run  start_ms  first_frame_ms  max_frame_ms  median_frame_ms  rss_before_mb  rss_after_mb\n");
+  std::printf("run  start_ms  first_frame_ms  max_frame_ms  median_frame_ms  stop_ms  rss_before_mb  rss_after_mb\n");
   for (int run = 1; run <= options.runs; ++run) {
     RunFigures const figures = timeOneRun(options);
     if (!figures.failure.empty()) {
       std::printf("%d  start failed: %s\n", run, figures.failure.c_str());
       continue;
     }
-    std::printf("%d  %.1f  %.1f  %.1f  %.2f  %.1f  %.1f\n", run, figures.startMs, figures.firstFrameMs,
-                figures.maxFrameMs, figures.medianFrameMs, figures.rssBeforeKb / 1024.0,
+    std::printf("%d  %.1f  %.1f  %.1f  %.2f  %.1f  %.1f  %.1f\n", run, figures.startMs, figures.firstFrameMs,
+                figures.maxFrameMs, figures.medianFrameMs, figures.stopMs, figures.rssBeforeKb / 1024.0,
                 figures.rssAfterKb / 1024.0);
   }
   return 0;

@@ -70,12 +70,16 @@ void BM_GrammarInUse(benchmark::State& state) {
   if (log.str().find("Loaded the grammar with custom commands.") == std::string::npos)
     state.SkipWithError("no grammar loaded");
 }
+// The list's limits allow 4,000 words in all: 250 phrases of 16 words, or 1,000 of 4. The
+// last case is what the recognizer would make of a thousand of 16 without that limit.
 BENCHMARK(BM_GrammarInUse)
     ->Args({0, 0})
     ->Args({1, 4})
     ->Args({100, 4})
     ->Args({300, 4})
     ->Args({100, 16})
+    ->Args({250, 16})
+    ->Args({1000, 4})
     ->Args({1000, 16})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
@@ -100,7 +104,7 @@ void BM_StopDuringBuild(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StopDuringBuild)
-    ->ArgsProduct({{1000}, {16}, {0, 100, 300, 600, 1000, 1500, 2000}})
+    ->ArgsProduct({{250}, {16}, {0, 100, 200, 400, 600, 800, 1000}})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
@@ -127,7 +131,8 @@ void BM_BuiltInCommandDuringBuild(benchmark::State& state) {
     std::uint64_t const release = recognizer.stopRecording();
     recognizer.processResults(nullptr, nullptr, release);
     state.SetIterationTime(millisecondsSince(start) / 1000.0);
-    if (recognizer.getLatestFinalSpokenWords() == "SET HEADING TWO SEVEN ZERO") ++heard;
+    auto const& commands = recognizer.getLatestFinalResult().commands;
+    if (!commands.empty() && commands.front()->to_string() == "SetHeading(270)") ++heard;
     // The next utterance starts with no build under way.
     state.PauseTiming();
     recognizer.waitForGrammar(inTenMinutes());
@@ -139,7 +144,7 @@ void BM_BuiltInCommandDuringBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_BuiltInCommandDuringBuild)
     ->Args({0, 0})
-    ->Args({1000, 16})
+    ->Args({250, 16})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);

@@ -122,7 +122,8 @@ int runRecognizeCommand(int argc, char** argv) {
       std::cerr << "aerolocution-host recognize: " << loaded.error() << "\n";
       return 1;
     }
-    customCommands = std::move(loaded.value());
+    // The records the plug-in would take, for the same reasons, logged the same way.
+    customCommands = usableCustomCommands(loaded.value(), std::cerr);
   }
 
   Recognizer recognizer(std::cerr);

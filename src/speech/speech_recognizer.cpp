@@ -30,7 +30,9 @@ jsgf_rule_t* findRule(jsgf_t* grammar, std::string const& name) {
 }  // namespace
 
 bool SpeechRecognizer::open(std::filesystem::path const& dataDir, std::string const& jsgf,
-                            SpeechDictionary const& dictionary, Surroundings heardIn, fsg_model_s* compiled) {
+                            SpeechDictionary const& dictionary, Surroundings heardIn, fsg_model_s* compiled,
+                            std::function<bool()> const& cancelled) {
+  auto const goOn = [&] { return !cancelled || !cancelled(); };
   surroundings = heardIn;
   // After our suppressor, the library's own noise removal took speech away too (commands
   // right in noise: 75% with it, 83% without), and its silence detection, judging by a noise
@@ -39,8 +41,15 @@ bool SpeechRecognizer::open(std::filesystem::path const& dataDir, std::string co
   // came before (commands after "copilot" in noise: 60% right with it, 78% without). In
   // quiet both help.
   bool const noisy = surroundings == Surroundings::Noisy;
-  if (!setUpDecoder(dataDir, noisy ? LibraryNoiseTracking::Off : LibraryNoiseTracking::On)) return false;
-  if (!loadGrammar(jsgf, dictionary, compiled)) return false;
+  if (!setUpDecoder(dataDir, noisy ? LibraryNoiseTracking::Off : LibraryNoiseTracking::On) || !goOn()) return false;
+  // Compiling a large grammar and building its search each take a while: a stop may come
+  // between them.
+  fsg_model_s* const own = compiled == nullptr ? compileGrammar(jsgf) : nullptr;
+  bool const loaded = (compiled != nullptr || own != nullptr) && goOn() &&
+                      loadGrammar(jsgf, dictionary, compiled != nullptr ? compiled : own);
+  // The decoder keeps its own reference when it took the grammar.
+  if (own != nullptr) fsg_model_free(own);
+  if (!loaded || !goOn()) return false;
   // Without a phone language model the search is a free loop over every phone; context-
   // independent phones keep it cheap.
   cmd_ln_set_boolean_r(config, "-allphone_ci", TRUE);
@@ -48,7 +57,7 @@ bool SpeechRecognizer::open(std::filesystem::path const& dataDir, std::string co
   if (!hasPhoneSearch) log << "No phone-loop search: every utterance counts as a command." << std::endl;
   // Nothing selects this search on a command recognizer: a keyword file that cannot be
   // made leaves it out.
-  if (!setUpKeywordSearch(false)) return false;
+  if (!setUpKeywordSearch(false) || !goOn()) return false;
   // Without noise tracking the front end keeps nothing between utterances: nothing to settle.
   if (!noisy) settleFrontEnd();
   return true;
@@ -112,27 +121,31 @@ void SpeechRecognizer::logLine(std::string const& text) {
 }
 
 bool SpeechRecognizer::createFSGFromJSGF(std::string const& jsgf, char const* name, char const* ruleName) {
+  fsg_model_t* fsg = compileGrammar(jsgf, ruleName);
+  if (fsg == nullptr) return false;
+  bool const installed = installFSG(fsg, name);
+  // The decoder keeps its own reference when it took the grammar.
+  fsg_model_free(fsg);
+  return installed;
+}
+
+fsg_model_s* SpeechRecognizer::compileGrammar(std::string const& jsgf, char const* ruleName) {
+  if (decoder == nullptr) return nullptr;
   jsgf_t* grammar = jsgf_parse_string(jsgf.c_str(), nullptr);
   if (grammar == nullptr) {
     logLine("Error parsing JSGF grammar.");
-    return false;
+    return nullptr;
   }
   jsgf_rule_t* rule = ruleName != nullptr ? findRule(grammar, ruleName) : jsgf_get_public_rule(grammar);
   if (rule == nullptr) {
     logLine(std::string("Error getting ") + (ruleName != nullptr ? ruleName : "first public") + " JSGF rule");
     jsgf_grammar_free(grammar);
-    return false;
+    return nullptr;
   }
   fsg_model_t* fsg = jsgf_build_fsg(grammar, rule, ps_get_logmath(decoder), kLanguageWeight);
   jsgf_grammar_free(grammar);
-  if (fsg == nullptr) {
-    logLine("Error building FSG from JSGF");
-    return false;
-  }
-  bool const installed = installFSG(fsg, name);
-  // The decoder keeps its own reference when it took the grammar.
-  fsg_model_free(fsg);
-  return installed;
+  if (fsg == nullptr) logLine("Error building FSG from JSGF");
+  return fsg;
 }
 
 bool SpeechRecognizer::installFSG(fsg_model_s* fsg, char const* name) {

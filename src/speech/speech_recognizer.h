@@ -2,6 +2,7 @@
 // the decoder's finite-state-grammar search "command".
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "speech/hypothesis.h"
@@ -28,8 +29,11 @@ class SpeechRecognizer : public SpeechRecognizerCommon {
 
   // `compiled`, when given, is `jsgf` as another recognizer compiled it (its
   // commandGrammar()): the decoders share it rather than each holding a copy of their own.
+  // `cancelled`, when given, is asked between the costly steps: when it says so, the open
+  // ends there and fails.
   bool open(std::filesystem::path const& dataDir, std::string const& jsgf, SpeechDictionary const& dictionary,
-            Surroundings surroundings = Surroundings::Quiet, fsg_model_s* compiled = nullptr);
+            Surroundings surroundings = Surroundings::Quiet, fsg_model_s* compiled = nullptr,
+            std::function<bool()> const& cancelled = {});
   // Replaces the "command" search, and with it the search that checks a pause phrase heard
   // after "simulator" (built anew when next needed); on failure the previous "command" search
   // stays. An utterance open on the old search is ended and started again on the new one.
@@ -40,6 +44,9 @@ class SpeechRecognizer : public SpeechRecognizerCommon {
   fsg_model_s* commandGrammar() const;
   // Builds the search `name` from the grammar's rule `ruleName`, or its first public rule.
   bool createFSGFromJSGF(std::string const& jsgf, char const* name, char const* ruleName = nullptr);
+  // The grammar's rule `ruleName` (or its first public rule) compiled for this decoder, to be
+  // freed with fsg_model_free; null, logged, when it cannot be.
+  fsg_model_s* compileGrammar(std::string const& jsgf, char const* ruleName = nullptr);
   // Builds the search `name` on a compiled grammar.
   bool installFSG(fsg_model_s* fsg, char const* name);
 
