@@ -22,25 +22,65 @@ namespace {
 // Far beyond any real settings file; a larger one is not read at all.
 constexpr std::size_t kMaxSettingsBytes = 1 << 20;
 
-// A number that cannot be a setting (infinite or not a number) gives the key's default.
-float finiteOr(float value, float fallback) { return std::isfinite(value) ? value : fallback; }
+// The settings a file gives: each one taken when it holds a value of the setting's type, the
+// members this version does not know set apart, and what could not be used said.
+class SettingsReader {
+ public:
+  explicit SettingsReader(nlohmann::json const& json) {
+    if (json.is_object())
+      others = json;
+    else
+      problems = std::string("it is a JSON ") + json.type_name() + ", not an object of settings";
+  }
+  void read(char const* key, bool& setting) { take(key, setting, "true or false"); }
+  void read(char const* key, std::string& setting) { take(key, setting, "a text"); }
+  void read(char const* key, float& setting) { take(key, setting, "a number in range"); }
+
+  // What the file holds that no setting of this version reads (a newer version's settings).
+  nlohmann::json others = nlohmann::json::object();
+  // Why a setting the file gives keeps its default; empty when the file was used whole.
+  std::string problems;
+
+ private:
+  static bool usable(float value) { return std::isfinite(value); }
+  static bool usable(bool) { return true; }
+  static bool usable(std::string const&) { return true; }
+
+  template <class T>
+  void take(char const* key, T& setting, char const* kind) {
+    if (!others.contains(key)) return;
+    auto const value = json_value<T>(others, key);
+    others.erase(key);
+    if (value && usable(*value)) {
+      setting = *value;
+      return;
+    }
+    if (!problems.empty()) problems += "; ";
+    problems += std::string("\"") + key + "\" is not " + kind;
+  }
+};
 
 }  // namespace
 
 PluginOptions::PluginOptions(std::ostream& log, fs::path const& prefsFolder)
     : log(log), prefsFolder(prefsFolder) {
   auto const path = getPrefsPath(prefsFolder);
+  // Taken before the read: a file changed in between is not taken for the one read.
+  auto const stamp = stampOf(path);
   auto const file = readBoundedFile(path, kMaxSettingsBytes);
-  // Keeps the user's file: not replaced until a setting is changed, and copied aside as well.
-  auto const keep = [&] {
+  // Keeps the user's file: copied aside, and not replaced until a setting is changed. When
+  // no copy can be made it is never written over.
+  auto const keep = [&](char const* applies) {
     keptFileSettings = fileText();
-    log << "The settings file " << quotedPath(path) << " is kept as it is until a setting is changed";
     auto const copy = keepCopy(path, file.text, ".unreadable");
-    if (copy)
-      log << "; a copy is in " << quotedPath(copy.value());
-    else
-      log << "; it could not be copied aside: " << copy.error();
-    log << "\n";
+    if (copy) {
+      log << "The settings file " << quotedPath(path) << " is kept as it is until a setting is changed; a copy is in "
+          << quotedPath(copy.value()) << "\n";
+      return;
+    }
+    fileLeftAlone = true;
+    log << "The settings file " << quotedPath(path) << " could not be copied aside (" << copy.error()
+        << "): it is left as it is, " << applies << " and changed settings are not saved\n";
   };
   if (file.status == BoundedFile::Missing) {
     log << "Failed to open properties file: " << path.string() << "\n";
@@ -59,33 +99,44 @@ PluginOptions::PluginOptions(std::ostream& log, fs::path const& prefsFolder)
   auto const json = parseJsonText(file.text, error);
   if (json.is_null()) {
     log << "Failed to parse plugin options: " << error << "\n";
-    keep();
+    keep("the defaults apply");
     return;
   }
-  debug = json_get(json, "debug", debug);
-  feedback_headset_enabled = json_get(json, "feedback_headset_enabled", feedback_headset_enabled);
-  feedback_text_enabled = json_get(json, "feedback_text_enabled", feedback_text_enabled);
-  readback_enabled = json_get(json, "readback_enabled", readback_enabled);
-  debug_command_window_open = json_get(json, "debug_command_window_open", debug_command_window_open);
-  speech_voice = json_get(json, "speech_voice", speech_voice);
-  speech_volume = finiteOr(json_get(json, "speech_volume", speech_volume), speech_volume);
-  speech_speed = finiteOr(json_get(json, "speech_speed", speech_speed), speech_speed);
-  listen_for_keyword = json_get(json, "listen_for_keyword", listen_for_keyword);
+  SettingsReader reader(json);
+  reader.read("debug", debug);
+  reader.read("feedback_headset_enabled", feedback_headset_enabled);
+  reader.read("feedback_text_enabled", feedback_text_enabled);
+  reader.read("readback_enabled", readback_enabled);
+  reader.read("debug_command_window_open", debug_command_window_open);
+  reader.read("speech_voice", speech_voice);
+  reader.read("speech_volume", speech_volume);
+  reader.read("speech_speed", speech_speed);
+  reader.read("listen_for_keyword", listen_for_keyword);
+  otherMembers = std::move(reader.others);
+  if (!reader.problems.empty()) {
+    log << "Not all of properties file " << path.string() << " could be used (" << reader.problems
+        << "): those settings keep their defaults\n";
+    keep("the settings that could be used apply");
+    return;
+  }
+  // The file holds these settings already: a save writes nothing until one changes.
+  writtenText = fileText();
+  writtenStamp = stamp;
   log << "Read properties file: " << path.string() << "\n";
 }
 
 std::string PluginOptions::fileText() const {
-  nlohmann::json const json = {
-      {"debug", debug},
-      {"debug_command_window_open", debug_command_window_open},
-      {"feedback_headset_enabled", feedback_headset_enabled},
-      {"feedback_text_enabled", feedback_text_enabled},
-      {"listen_for_keyword", listen_for_keyword},
-      {"readback_enabled", readback_enabled},
-      {"speech_speed", static_cast<double>(speech_speed)},
-      {"speech_voice", speech_voice},
-      {"speech_volume", static_cast<double>(speech_volume)},
-  };
+  // A newer version's settings go back into the file as they came.
+  nlohmann::json json = otherMembers;
+  json["debug"] = debug;
+  json["debug_command_window_open"] = debug_command_window_open;
+  json["feedback_headset_enabled"] = feedback_headset_enabled;
+  json["feedback_text_enabled"] = feedback_text_enabled;
+  json["listen_for_keyword"] = listen_for_keyword;
+  json["readback_enabled"] = readback_enabled;
+  json["speech_speed"] = static_cast<double>(speech_speed);
+  json["speech_voice"] = speech_voice;
+  json["speech_volume"] = static_cast<double>(speech_volume);
   return toJsonText(json);
 }
 
