@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "plugin/custom_commands_file.h"
 #include "sim/atomic_file.h"
@@ -21,14 +23,32 @@ namespace {
 
 // Far beyond any real settings file; a larger one is not read at all.
 constexpr std::size_t kMaxSettingsBytes = 1 << 20;
+// Copying and writing a JSON value recurses once for each level of nesting: a member of
+// another version nested deeper than this is not carried to the next save.
+constexpr std::size_t kMaxCarriedDepth = 100;
+
+// Whether the value's lists and objects nest deeper than `limit`, found without recursion
+// (a file of brackets nests deeper than the stack goes).
+bool nestsDeeperThan(nlohmann::json const& value, std::size_t limit) {
+  std::vector<std::pair<nlohmann::json const*, std::size_t>> pending{{&value, 0}};
+  while (!pending.empty()) {
+    auto const [next, depth] = pending.back();
+    pending.pop_back();
+    if (!next->is_structured()) continue;
+    if (depth == limit) return true;
+    for (auto const& element : *next) pending.emplace_back(&element, depth + 1);
+  }
+  return false;
+}
 
 // The settings a file gives: each one taken when it holds a value of the setting's type, the
 // members this version does not know set apart, and what could not be used said.
 class SettingsReader {
  public:
-  explicit SettingsReader(nlohmann::json const& json) {
+  // Takes the parsed file over: a copy of it would recurse as deep as it nests.
+  explicit SettingsReader(nlohmann::json&& json) {
     if (json.is_object())
-      others = json;
+      others = std::move(json);
     else
       problems = std::string("it is a JSON ") + json.type_name() + ", not an object of settings";
   }
@@ -36,7 +56,19 @@ class SettingsReader {
   void read(char const* key, std::string& setting) { take(key, setting, "a text"); }
   void read(char const* key, float& setting) { take(key, setting, "a number in range"); }
 
-  // What the file holds that no setting of this version reads (a newer version's settings).
+  // Sets apart what no setting of this version reads (a newer version's settings), but for
+  // members nested too deeply to be written back.
+  void keepOthers() {
+    std::vector<std::string> tooDeep;
+    for (auto const& member : others.items())
+      if (nestsDeeperThan(member.value(), kMaxCarriedDepth)) tooDeep.push_back(member.key());
+    for (auto const& key : tooDeep) {
+      others.erase(key);
+      note("\"" + key + "\" nests deeper than " + std::to_string(kMaxCarriedDepth) + " levels");
+    }
+  }
+
+  // What the file holds that no setting of this version reads.
   nlohmann::json others = nlohmann::json::object();
   // Why a setting the file gives keeps its default; empty when the file was used whole.
   std::string problems;
@@ -51,12 +83,15 @@ class SettingsReader {
     if (!others.contains(key)) return;
     auto const value = json_value<T>(others, key);
     others.erase(key);
-    if (value && usable(*value)) {
+    if (value && usable(*value))
       setting = *value;
-      return;
-    }
+    else
+      note(std::string("\"") + key + "\" is not " + kind);
+  }
+
+  void note(std::string const& problem) {
     if (!problems.empty()) problems += "; ";
-    problems += std::string("\"") + key + "\" is not " + kind;
+    problems += problem;
   }
 };
 
@@ -96,13 +131,13 @@ PluginOptions::PluginOptions(std::ostream& log, fs::path const& prefsFolder)
     return;
   }
   std::string error;
-  auto const json = parseJsonText(file.text, error);
+  auto json = parseJsonText(file.text, error);
   if (json.is_null()) {
     log << "Failed to parse plugin options: " << error << "\n";
     keep("the defaults apply");
     return;
   }
-  SettingsReader reader(json);
+  SettingsReader reader(std::move(json));
   reader.read("debug", debug);
   reader.read("feedback_headset_enabled", feedback_headset_enabled);
   reader.read("feedback_text_enabled", feedback_text_enabled);
@@ -112,6 +147,7 @@ PluginOptions::PluginOptions(std::ostream& log, fs::path const& prefsFolder)
   reader.read("speech_volume", speech_volume);
   reader.read("speech_speed", speech_speed);
   reader.read("listen_for_keyword", listen_for_keyword);
+  reader.keepOthers();
   otherMembers = std::move(reader.others);
   if (!reader.problems.empty()) {
     log << "Not all of properties file " << path.string() << " could be used (" << reader.problems

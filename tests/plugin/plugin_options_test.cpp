@@ -469,6 +469,29 @@ TEST_F(PluginOptionsTest, SettingsOfANewerVersionAreWrittenBack) {
   EXPECT_FALSE(fs::exists(settingsPath().string() + ".unreadable")) << "the file was used whole";
 }
 
+// A newer version's member is carried to the next save only when it nests no deeper than the
+// plug-in copies and writes safely; a deeper one (a generated file of 1 MiB of brackets) is
+// kept in the copy of the file instead, and nothing runs out of stack.
+TEST_F(PluginOptionsTest, MembersNestedTooDeeplyAreKeptInTheCopyNotCarried) {
+  auto const nested = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+  std::string const deepest = R"({"debug": true, "within": )" + nested(100) + R"(, "deep": )" + nested(400000) + "}";
+  writeSettings(deepest);
+  PluginOptions options(log, prefs.path());
+  EXPECT_EQ(log.str().rfind("Not all of properties file " + settingsPath().string() +
+                                " could be used (\"deep\" nests deeper than 100 levels)",
+                            0),
+            0u)
+      << log.str().substr(0, 300);
+  EXPECT_TRUE(options.debug);
+  EXPECT_EQ(readFile(settingsPath().string() + ".unreadable"), deepest);
+
+  options.readback_enabled = false;
+  ASSERT_TRUE(options.saveOptions());
+  auto const saved = nlohmann::json::parse(readFile(settingsPath()));
+  EXPECT_FALSE(saved.contains("deep"));
+  EXPECT_EQ(saved["within"], nlohmann::json::parse(nested(100)));
+}
+
 // A save of the settings the file already holds writes nothing (no new file, no sync); a
 // file changed or removed by someone else since is written again.
 TEST_F(PluginOptionsTest, SavingUnchangedSettingsWritesNothing) {
