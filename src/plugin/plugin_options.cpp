@@ -70,7 +70,7 @@ class SettingsReader {
 
   // What the file holds that no setting of this version reads.
   nlohmann::json others = nlohmann::json::object();
-  // Why a setting the file gives keeps its default; empty when the file was used whole.
+  // What of the file could not be used; empty when it was used whole.
   std::string problems;
 
  private:
@@ -113,7 +113,7 @@ PluginOptions::PluginOptions(std::ostream& log, fs::path const& prefsFolder)
           << quotedPath(copy.value()) << "\n";
       return;
     }
-    fileLeftAlone = true;
+    whyLeftAlone = "could not be copied aside";
     log << "The settings file " << quotedPath(path) << " could not be copied aside (" << copy.error()
         << "): it is left as it is, " << applies << " and changed settings are not saved\n";
   };
@@ -125,7 +125,7 @@ PluginOptions::PluginOptions(std::ostream& log, fs::path const& prefsFolder)
     log << "Failed to open properties file: " << path.string() << " (" << file.problem << ")\n";
     // The user's values may be in it: the plug-in runs on its defaults and leaves it as it is.
     keptFileSettings = fileText();
-    fileLeftAlone = true;
+    whyLeftAlone = "could not be read";
     log << "The settings file " << quotedPath(path)
         << " could not be read: it is left as it is, the defaults apply and changed settings are not saved\n";
     return;
@@ -188,9 +188,9 @@ bool PluginOptions::saveOptions() const {
   std::string const text = fileText();
   if (!keptFileSettings.empty()) {
     if (text == keptFileSettings) return true;  // nothing of the user's to write yet
-    if (fileLeftAlone) {
+    if (!whyLeftAlone.empty()) {
       if (!unsavedChangeLogged)
-        log << "Settings not saved: the settings file " << quotedPath(path) << " could not be read\n";
+        log << "Settings not saved: the settings file " << quotedPath(path) << " " << whyLeftAlone << "\n";
       unsavedChangeLogged = true;
       return false;
     }

@@ -57,8 +57,9 @@ class PluginOptions {
   // The settings as read when the file could not be used; empty while the file may be
   // written. Mutable: the first save after a change lets a malformed file go.
   mutable std::string keptFileSettings;
-  // The file could not be read: it is never written over.
-  bool fileLeftAlone = false;
+  // Why the file is never written over (it could not be read, or not copied aside); empty
+  // while it may be.
+  std::string whyLeftAlone;
   mutable bool unsavedChangeLogged = false;
   // The members of the file that no setting reads, as they were read.
   nlohmann::json otherMembers = nlohmann::json::object();

@@ -397,7 +397,7 @@ TEST_F(PluginOptionsTest, FileThatCannotBeUsedOrCopiedIsNeverWrittenOver) {
       EXPECT_FALSE(options->saveOptions()) << "a change that cannot be saved is no success";
       EXPECT_FALSE(options->saveOptions());
       EXPECT_EQ(occurrences(log.str(), "Settings not saved: the settings file \"" + settingsPath().string() +
-                                           "\" could not be read\n"),
+                                           "\" could not be copied aside\n"),
                 1u);
       options.reset();
       EXPECT_EQ(readFile(settingsPath()), content.text) << "the pilot's values are still there";
