@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "plugin/custom_commands_file.h"
 #include "sim/atomic_file.h"
@@ -21,26 +23,99 @@ namespace {
 
 // Far beyond any real settings file; a larger one is not read at all.
 constexpr std::size_t kMaxSettingsBytes = 1 << 20;
+// Copying and writing a JSON value recurses once for each level of nesting: a member of
+// another version nested deeper than this is not carried to the next save.
+constexpr std::size_t kMaxCarriedDepth = 100;
 
-// A number that cannot be a setting (infinite or not a number) gives the key's default.
-float finiteOr(float value, float fallback) { return std::isfinite(value) ? value : fallback; }
+// Whether the value's lists and objects nest deeper than `limit`, found without recursion
+// (a file of brackets nests deeper than the stack goes).
+bool nestsDeeperThan(nlohmann::json const& value, std::size_t limit) {
+  std::vector<std::pair<nlohmann::json const*, std::size_t>> pending{{&value, 0}};
+  while (!pending.empty()) {
+    auto const [next, depth] = pending.back();
+    pending.pop_back();
+    if (!next->is_structured()) continue;
+    if (depth == limit) return true;
+    for (auto const& element : *next) pending.emplace_back(&element, depth + 1);
+  }
+  return false;
+}
+
+// The settings a file gives: each one taken when it holds a value of the setting's type, the
+// members this version does not know set apart, and what could not be used said.
+class SettingsReader {
+ public:
+  // Takes the parsed file over: a copy of it would recurse as deep as it nests.
+  explicit SettingsReader(nlohmann::json&& json) {
+    if (json.is_object())
+      others = std::move(json);
+    else
+      problems = std::string("it is a JSON ") + json.type_name() + ", not an object of settings";
+  }
+  void read(char const* key, bool& setting) { take(key, setting, "true or false"); }
+  void read(char const* key, std::string& setting) { take(key, setting, "a text"); }
+  void read(char const* key, float& setting) { take(key, setting, "a number in range"); }
+
+  // Sets apart what no setting of this version reads (a newer version's settings), but for
+  // members nested too deeply to be written back.
+  void keepOthers() {
+    std::vector<std::string> tooDeep;
+    for (auto const& member : others.items())
+      if (nestsDeeperThan(member.value(), kMaxCarriedDepth)) tooDeep.push_back(member.key());
+    for (auto const& key : tooDeep) {
+      others.erase(key);
+      note("\"" + key + "\" nests deeper than " + std::to_string(kMaxCarriedDepth) + " levels");
+    }
+  }
+
+  // What the file holds that no setting of this version reads.
+  nlohmann::json others = nlohmann::json::object();
+  // What of the file could not be used; empty when it was used whole.
+  std::string problems;
+
+ private:
+  static bool usable(float value) { return std::isfinite(value); }
+  static bool usable(bool) { return true; }
+  static bool usable(std::string const&) { return true; }
+
+  template <class T>
+  void take(char const* key, T& setting, char const* kind) {
+    if (!others.contains(key)) return;
+    auto const value = json_value<T>(others, key);
+    others.erase(key);
+    if (value && usable(*value))
+      setting = *value;
+    else
+      note(std::string("\"") + key + "\" is not " + kind);
+  }
+
+  void note(std::string const& problem) {
+    if (!problems.empty()) problems += "; ";
+    problems += problem;
+  }
+};
 
 }  // namespace
 
 PluginOptions::PluginOptions(std::ostream& log, fs::path const& prefsFolder)
     : log(log), prefsFolder(prefsFolder) {
   auto const path = getPrefsPath(prefsFolder);
+  // Taken before the read: a file changed in between is not taken for the one read.
+  auto const stamp = stampOf(path);
   auto const file = readBoundedFile(path, kMaxSettingsBytes);
-  // Keeps the user's file: not replaced until a setting is changed, and copied aside as well.
-  auto const keep = [&] {
+  // Keeps the user's file: copied aside, and not replaced until a setting is changed. When
+  // no copy can be made it is never written over.
+  auto const keep = [&](char const* applies) {
     keptFileSettings = fileText();
-    log << "The settings file " << quotedPath(path) << " is kept as it is until a setting is changed";
     auto const copy = keepCopy(path, file.text, ".unreadable");
-    if (copy)
-      log << "; a copy is in " << quotedPath(copy.value());
-    else
-      log << "; it could not be copied aside: " << copy.error();
-    log << "\n";
+    if (copy) {
+      log << "The settings file " << quotedPath(path) << " is kept as it is until a setting is changed; a copy is in "
+          << quotedPath(copy.value()) << "\n";
+      return;
+    }
+    whyLeftAlone = "could not be copied aside";
+    log << "The settings file " << quotedPath(path) << " could not be copied aside (" << copy.error()
+        << "): it is left as it is, " << applies << " and changed settings are not saved\n";
   };
   if (file.status == BoundedFile::Missing) {
     log << "Failed to open properties file: " << path.string() << "\n";
@@ -50,42 +125,54 @@ PluginOptions::PluginOptions(std::ostream& log, fs::path const& prefsFolder)
     log << "Failed to open properties file: " << path.string() << " (" << file.problem << ")\n";
     // The user's values may be in it: the plug-in runs on its defaults and leaves it as it is.
     keptFileSettings = fileText();
-    fileLeftAlone = true;
+    whyLeftAlone = "could not be read";
     log << "The settings file " << quotedPath(path)
         << " could not be read: it is left as it is, the defaults apply and changed settings are not saved\n";
     return;
   }
   std::string error;
-  auto const json = parseJsonText(file.text, error);
+  auto json = parseJsonText(file.text, error);
   if (json.is_null()) {
     log << "Failed to parse plugin options: " << error << "\n";
-    keep();
+    keep("the defaults apply");
     return;
   }
-  debug = json_get(json, "debug", debug);
-  feedback_headset_enabled = json_get(json, "feedback_headset_enabled", feedback_headset_enabled);
-  feedback_text_enabled = json_get(json, "feedback_text_enabled", feedback_text_enabled);
-  readback_enabled = json_get(json, "readback_enabled", readback_enabled);
-  debug_command_window_open = json_get(json, "debug_command_window_open", debug_command_window_open);
-  speech_voice = json_get(json, "speech_voice", speech_voice);
-  speech_volume = finiteOr(json_get(json, "speech_volume", speech_volume), speech_volume);
-  speech_speed = finiteOr(json_get(json, "speech_speed", speech_speed), speech_speed);
-  listen_for_keyword = json_get(json, "listen_for_keyword", listen_for_keyword);
+  SettingsReader reader(std::move(json));
+  reader.read("debug", debug);
+  reader.read("feedback_headset_enabled", feedback_headset_enabled);
+  reader.read("feedback_text_enabled", feedback_text_enabled);
+  reader.read("readback_enabled", readback_enabled);
+  reader.read("debug_command_window_open", debug_command_window_open);
+  reader.read("speech_voice", speech_voice);
+  reader.read("speech_volume", speech_volume);
+  reader.read("speech_speed", speech_speed);
+  reader.read("listen_for_keyword", listen_for_keyword);
+  reader.keepOthers();
+  otherMembers = std::move(reader.others);
+  if (!reader.problems.empty()) {
+    log << "Not all of properties file " << path.string() << " could be used (" << reader.problems
+        << "): those settings keep their defaults\n";
+    keep("the settings that could be used apply");
+    return;
+  }
+  // The file holds these settings already: a save writes nothing until one changes.
+  writtenText = fileText();
+  writtenStamp = stamp;
   log << "Read properties file: " << path.string() << "\n";
 }
 
 std::string PluginOptions::fileText() const {
-  nlohmann::json const json = {
-      {"debug", debug},
-      {"debug_command_window_open", debug_command_window_open},
-      {"feedback_headset_enabled", feedback_headset_enabled},
-      {"feedback_text_enabled", feedback_text_enabled},
-      {"listen_for_keyword", listen_for_keyword},
-      {"readback_enabled", readback_enabled},
-      {"speech_speed", static_cast<double>(speech_speed)},
-      {"speech_voice", speech_voice},
-      {"speech_volume", static_cast<double>(speech_volume)},
-  };
+  // A newer version's settings go back into the file as they came.
+  nlohmann::json json = otherMembers;
+  json["debug"] = debug;
+  json["debug_command_window_open"] = debug_command_window_open;
+  json["feedback_headset_enabled"] = feedback_headset_enabled;
+  json["feedback_text_enabled"] = feedback_text_enabled;
+  json["listen_for_keyword"] = listen_for_keyword;
+  json["readback_enabled"] = readback_enabled;
+  json["speech_speed"] = static_cast<double>(speech_speed);
+  json["speech_voice"] = speech_voice;
+  json["speech_volume"] = static_cast<double>(speech_volume);
   return toJsonText(json);
 }
 
@@ -101,9 +188,9 @@ bool PluginOptions::saveOptions() const {
   std::string const text = fileText();
   if (!keptFileSettings.empty()) {
     if (text == keptFileSettings) return true;  // nothing of the user's to write yet
-    if (fileLeftAlone) {
+    if (!whyLeftAlone.empty()) {
       if (!unsavedChangeLogged)
-        log << "Settings not saved: the settings file " << quotedPath(path) << " could not be read\n";
+        log << "Settings not saved: the settings file " << quotedPath(path) << " " << whyLeftAlone << "\n";
       unsavedChangeLogged = true;
       return false;
     }

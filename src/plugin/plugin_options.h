@@ -8,19 +8,23 @@
 #include <ostream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "sim/logging.h"
 
 class PluginOptions {
  public:
   // Sets the defaults, then reads the file; a missing or malformed file keeps the defaults.
-  // A file that can be read but not parsed is copied aside to "aerolocution.json.unreadable"
-  // and left in place. A file that exists but cannot be read (or is no plain file) is never
-  // written over: the settings of this run are not saved.
+  // A file that can be read but not parsed, or whose settings are not all of their types (or
+  // that is no JSON object), is copied aside to "aerolocution.json.unreadable" and left in
+  // place. A file that exists but cannot be read (or is no plain file), or cannot be copied
+  // aside, is never written over: the settings of this run are not saved. Members this
+  // version does not know are kept and written back with the settings.
   PluginOptions(std::ostream& log, std::filesystem::path const& prefsFolder);
 
   // Writes every setting to the file; false (and logged) when it cannot be written. A file
   // that could not be parsed is not replaced until a setting differs from what was read.
-  // Settings the file already holds, as this object last wrote it, are not written again.
+  // Settings the file already holds, as this object last read or wrote it, are not written again.
   bool saveOptions() const;
 
   static std::filesystem::path getPrefsPath(std::filesystem::path const& prefsFolder);
@@ -53,10 +57,14 @@ class PluginOptions {
   // The settings as read when the file could not be used; empty while the file may be
   // written. Mutable: the first save after a change lets a malformed file go.
   mutable std::string keptFileSettings;
-  // The file could not be read: it is never written over.
-  bool fileLeftAlone = false;
+  // Why the file is never written over (it could not be read, or not copied aside); empty
+  // while it may be.
+  std::string whyLeftAlone;
   mutable bool unsavedChangeLogged = false;
-  // The text of the last save and the file it left, so that an unchanged save writes nothing.
+  // The members of the file that no setting reads, as they were read.
+  nlohmann::json otherMembers = nlohmann::json::object();
+  // The settings of the last read or save and the file they came from or left, so that an
+  // unchanged save writes nothing.
   mutable std::string writtenText;
   mutable FileStamp writtenStamp;
 };

@@ -15,7 +15,7 @@ nlohmann::json const& member(nlohmann::json const& object, std::string const& ke
 }  // namespace
 
 template <>
-bool json_get<bool>(nlohmann::json const& object, std::string const& key, bool default_value) {
+std::optional<bool> json_value<bool>(nlohmann::json const& object, std::string const& key) {
   auto const& value = member(object, key);
   if (value.is_boolean()) return value.get<bool>();
   if (value.is_string()) {
@@ -23,20 +23,20 @@ bool json_get<bool>(nlohmann::json const& object, std::string const& key, bool d
     if (text == "true") return true;
     if (text == "false") return false;
   }
-  return default_value;
+  return std::nullopt;
 }
 
 template <>
-std::string json_get<std::string>(nlohmann::json const& object, std::string const& key,
-                                  std::string default_value) {
+std::optional<std::string> json_value<std::string>(nlohmann::json const& object, std::string const& key) {
   auto const& value = member(object, key);
-  return value.is_string() ? value.get<std::string>() : default_value;
+  if (!value.is_string()) return std::nullopt;
+  return value.get<std::string>();
 }
 
 template <>
-float json_get<float>(nlohmann::json const& object, std::string const& key, float default_value) {
+std::optional<float> json_value<float>(nlohmann::json const& object, std::string const& key) {
   auto const& value = member(object, key);
-  if (!value.is_number()) return default_value;
+  if (!value.is_number()) return std::nullopt;
   double const number = value.get<double>();
   // Beyond float's range the conversion itself is undefined: say infinity instead.
   if (number > FLT_MAX) return std::numeric_limits<float>::infinity();
@@ -45,16 +45,15 @@ float json_get<float>(nlohmann::json const& object, std::string const& key, floa
 }
 
 template <>
-int json_get<int>(nlohmann::json const& object, std::string const& key, int default_value) {
+std::optional<int> json_value<int>(nlohmann::json const& object, std::string const& key) {
   auto const& value = member(object, key);
-  if (!value.is_number()) return default_value;
+  if (!value.is_number()) return std::nullopt;
   return static_cast<int>(std::lrint(value.get<double>()));
 }
 
 template <>
-unsigned int json_get<unsigned int>(nlohmann::json const& object, std::string const& key,
-                                    unsigned int default_value) {
+std::optional<unsigned int> json_value<unsigned int>(nlohmann::json const& object, std::string const& key) {
   auto const& value = member(object, key);
-  if (!value.is_number()) return default_value;
+  if (!value.is_number()) return std::nullopt;
   return static_cast<unsigned int>(std::llrint(value.get<double>()));
 }

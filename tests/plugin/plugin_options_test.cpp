@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -75,7 +77,7 @@ TEST_P(MalformedSettingsTest, GivesDefaultsWithoutThrowing) {
 INSTANTIATE_TEST_SUITE_P(
     Files, MalformedSettingsTest,
     ::testing::Values(
-        MalformedCase{"Array", "[true, 1, \"debug\"]", "Read properties file: "},
+        MalformedCase{"Array", "[true, 1, \"debug\"]", "Not all of properties file "},
         MalformedCase{"Null", "null", "Failed to parse plugin options: \n"},
         MalformedCase{"Empty", "", "Failed to parse plugin options: "},
         MalformedCase{"Truncated", "{\"debug\": tru", "Failed to parse plugin options: "},
@@ -84,9 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"WrongTypes", "{\"debug\": 1, \"readback_enabled\": \"yes\", \"speech_volume\": \"0.5\", "
                       "\"speech_speed\": [2], \"speech_voice\": 7, \"listen_for_keyword\": null, "
                       "\"feedback_text_enabled\": {}}",
-                      "Read properties file: "},
+                      "Not all of properties file "},
         MalformedCase{"CapitalTrue", "{\"debug\": \"TRUE\", \"feedback_headset_enabled\": \"False\"}",
-                      "Read properties file: "}),
+                      "Not all of properties file "}),
     [](auto const& info) { return std::string(info.param.name); });
 
 TEST_F(PluginOptionsTest, DebugAcceptsTheStringTrue) {
@@ -125,6 +127,7 @@ TEST_F(PluginOptionsTest, EveryKeyRoundTrips) {
 TEST_F(PluginOptionsTest, FloatsAreWrittenWithSeventeenDigits) {
   writeSettings(R"({"speech_volume": 0.5, "speech_speed": 0.8})");
   PluginOptions options(log, prefs.path());
+  options.debug = true;  // a file that holds the settings already is not written again
   ASSERT_TRUE(options.saveOptions());
   auto const text = readFile(settingsPath());
   EXPECT_NE(text.find("\"speech_volume\": 0.5}"), std::string::npos) << text;
@@ -309,6 +312,186 @@ TEST_F(PluginOptionsTest, FileThatCannotBeReadIsNeverWrittenOver) {
   }
 }
 
+// A settings file the plug-in cannot use whole is the pilot's: copied aside before anything
+// writes over it, and left in place until a setting is changed. The settings it gives that
+// are of their types apply.
+TEST_F(PluginOptionsTest, FileOfAnotherShapeIsCopiedAsideBeforeItIsReplaced) {
+  struct Case {
+    char const* name;
+    std::string text;
+    char const* problem;
+  };
+  std::vector<Case> const cases{
+      {"array", R"(["debug", true])", "it is a JSON array, not an object of settings"},
+      {"text", R"("debug")", "it is a JSON string, not an object of settings"},
+      {"number", "7", "it is a JSON number, not an object of settings"},
+      {"number as text", R"({"debug": true, "speech_volume": "0.4"})", "\"speech_volume\" is not a number in range"},
+      {"number beyond float", R"({"debug": true, "speech_speed": 1e39})", "\"speech_speed\" is not a number in range"},
+      {"switch as number", R"({"debug": true, "readback_enabled": 0})", "\"readback_enabled\" is not true or false"},
+      {"switch as null", R"({"debug": true, "listen_for_keyword": null})", "\"listen_for_keyword\" is not true or false"},
+      {"voice as list", R"({"debug": true, "speech_voice": ["en"]})", "\"speech_voice\" is not a text"},
+      {"two wrong", R"({"debug": true, "feedback_text_enabled": "no", "speech_voice": 1})",
+       "\"feedback_text_enabled\" is not true or false; \"speech_voice\" is not a text"},
+  };
+  std::string const copy = settingsPath().string() + ".unreadable";
+  for (auto const& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(copy);
+    writeSettings(c.text);
+    log.str("");
+    PluginOptions options(log, prefs.path());
+    EXPECT_EQ(log.str(), "Not all of properties file " + settingsPath().string() + " could be used (" + c.problem +
+                             "): those settings keep their defaults\nThe settings file \"" + settingsPath().string() +
+                             "\" is kept as it is until a setting is changed; a copy is in \"" + copy + "\"\n");
+    EXPECT_EQ(readFile(copy), c.text);
+    EXPECT_EQ(options.debug, c.text.find("\"debug\": true") != std::string::npos) << "what can be used applies";
+
+    EXPECT_TRUE(options.saveOptions()) << "a menu refresh without a change";
+    EXPECT_EQ(readFile(settingsPath()), c.text);
+    options.speech_voice = "changed";
+    ASSERT_TRUE(options.saveOptions());
+    EXPECT_EQ(PluginOptions(log, prefs.path()).speech_voice, "changed");
+    EXPECT_EQ(readFile(copy), c.text) << "the pilot's file is still in its copy";
+  }
+}
+
+// When no copy can be made (every copy name taken, or the disk too full for one), a file
+// the plug-in cannot use whole is never written over: this run's changes are not saved.
+TEST_F(PluginOptionsTest, FileThatCannotBeUsedOrCopiedIsNeverWrittenOver) {
+  struct Content {
+    char const* name;
+    std::string text;
+  };
+  std::vector<Content> const contents{
+      {"unparseable", R"({"debug": true, "speech_volume": 0.4,})"},
+      {"array", R"([{"debug": true, "speech_volume": 0.4}])"},
+      {"wrong type", R"({"debug": true, "speech_volume": "0.4"})"},
+  };
+  auto const takeEveryCopyName = [&] {
+    writeFile(settingsPath().string() + ".unreadable", "another file");
+    for (int number = 2; number <= 20; ++number)
+      writeFile(settingsPath().string() + ".unreadable-" + std::to_string(number), "another file");
+  };
+  for (bool const diskFull : {false, true}) {
+    for (auto const& content : contents) {
+      SCOPED_TRACE(std::string(content.name) + (diskFull ? ", disk full" : ", copy names taken"));
+      for (auto const& entry : fs::directory_iterator(prefs.path())) fs::remove(entry.path());
+      writeSettings(content.text);
+      if (!diskFull) takeEveryCopyName();
+      auto const filesBefore = std::distance(fs::directory_iterator(prefs.path()), fs::directory_iterator());
+      log.str("");
+      std::unique_ptr<PluginOptions> options;
+      {
+        std::optional<FileSizeLimit> limit;
+        if (diskFull) limit.emplace(8);
+        options = std::make_unique<PluginOptions>(log, prefs.path());
+      }
+      EXPECT_NE(log.str().find("The settings file \"" + settingsPath().string() + "\" could not be copied aside ("),
+                std::string::npos)
+          << log.str();
+      EXPECT_NE(log.str().find("): it is left as it is, "), std::string::npos) << log.str();
+      EXPECT_NE(log.str().find(" and changed settings are not saved\n"), std::string::npos) << log.str();
+
+      EXPECT_TRUE(options->saveOptions()) << "nothing changed, nothing to save";
+      options->readback_enabled = false;
+      EXPECT_FALSE(options->saveOptions()) << "a change that cannot be saved is no success";
+      EXPECT_FALSE(options->saveOptions());
+      EXPECT_EQ(occurrences(log.str(), "Settings not saved: the settings file \"" + settingsPath().string() +
+                                           "\" could not be copied aside\n"),
+                1u);
+      options.reset();
+      EXPECT_EQ(readFile(settingsPath()), content.text) << "the pilot's values are still there";
+      EXPECT_EQ(std::distance(fs::directory_iterator(prefs.path()), fs::directory_iterator()), filesBefore);
+    }
+  }
+}
+
+// A file that already holds the settings is not written again at the next start's saves,
+// however it is laid out; a change still is.
+TEST_F(PluginOptionsTest, AFileAlreadyHoldingTheSettingsIsNotWrittenAgain) {
+  auto const inode = [&] {
+    struct stat info {};
+    return ::stat(settingsPath().c_str(), &info) == 0 ? info.st_ino : 0;
+  };
+  std::string writtenByThePlugin;
+  {
+    PluginOptions written(log, prefs.path());
+    written.speech_volume = 0.8f;
+    written.speech_speed = 0.6f;
+    written.speech_voice = "voice \xc3\xa9";
+    written.debug = true;
+    ASSERT_TRUE(written.saveOptions());
+    writtenByThePlugin = readFile(settingsPath());
+  }
+  std::vector<std::string> const texts{
+      writtenByThePlugin,
+      "{\n  \"speech_voice\": \"voice \\u00e9\",\n  \"debug\": true,\n  \"speech_volume\": 0.8,\n"
+      "  \"speech_speed\": 0.6\n}\n",
+      R"({"debug": "true", "speech_volume": 0.8, "speech_speed": 0.6, "speech_voice": "voice é", "other": 1})",
+  };
+  std::string const wrote = "Wrote properties file: " + settingsPath().string() + "\n";
+  for (auto const& text : texts) {
+    SCOPED_TRACE(text);
+    writeSettings(text);
+    auto const before = inode();
+    log.str("");
+    PluginOptions options(log, prefs.path());
+    EXPECT_EQ(log.str(), "Read properties file: " + settingsPath().string() + "\n");
+    for (int save = 0; save < 3; ++save) ASSERT_TRUE(options.saveOptions());
+    EXPECT_EQ(occurrences(log.str(), wrote), 0u);
+    EXPECT_EQ(inode(), before);
+    EXPECT_EQ(readFile(settingsPath()), text);
+
+    options.readback_enabled = false;
+    ASSERT_TRUE(options.saveOptions());
+    EXPECT_EQ(occurrences(log.str(), wrote), 1u) << "a change is written";
+  }
+}
+
+// Members a newer version wrote are the pilot's settings too: a save of this version writes
+// them back as they were.
+TEST_F(PluginOptionsTest, SettingsOfANewerVersionAreWrittenBack) {
+  writeSettings(R"({"debug": true, "push_to_talk_key": {"code": 112, "mods": ["ctrl"]}, "zoom": 1.5,
+                    "aircraft_notes": null, "a_first": "x"})");
+  PluginOptions options(log, prefs.path());
+  EXPECT_EQ(log.str(), "Read properties file: " + settingsPath().string() + "\n");
+  EXPECT_TRUE(options.debug);
+  options.readback_enabled = false;
+  ASSERT_TRUE(options.saveOptions());
+
+  auto const saved = nlohmann::json::parse(readFile(settingsPath()));
+  EXPECT_EQ(saved["push_to_talk_key"], nlohmann::json::parse(R"({"code": 112, "mods": ["ctrl"]})"));
+  EXPECT_EQ(saved["zoom"], 1.5);
+  EXPECT_TRUE(saved.contains("aircraft_notes") && saved["aircraft_notes"].is_null());
+  EXPECT_EQ(saved["a_first"], "x");
+  EXPECT_EQ(saved["readback_enabled"], false);
+  EXPECT_EQ(saved["debug"], true);
+  EXPECT_FALSE(fs::exists(settingsPath().string() + ".unreadable")) << "the file was used whole";
+}
+
+// A newer version's member is carried to the next save only when it nests no deeper than the
+// plug-in copies and writes safely; a deeper one (a generated file of 1 MiB of brackets) is
+// kept in the copy of the file instead, and nothing runs out of stack.
+TEST_F(PluginOptionsTest, MembersNestedTooDeeplyAreKeptInTheCopyNotCarried) {
+  auto const nested = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+  std::string const deepest = R"({"debug": true, "within": )" + nested(100) + R"(, "deep": )" + nested(400000) + "}";
+  writeSettings(deepest);
+  PluginOptions options(log, prefs.path());
+  EXPECT_EQ(log.str().rfind("Not all of properties file " + settingsPath().string() +
+                                " could be used (\"deep\" nests deeper than 100 levels)",
+                            0),
+            0u)
+      << log.str().substr(0, 300);
+  EXPECT_TRUE(options.debug);
+  EXPECT_EQ(readFile(settingsPath().string() + ".unreadable"), deepest);
+
+  options.readback_enabled = false;
+  ASSERT_TRUE(options.saveOptions());
+  auto const saved = nlohmann::json::parse(readFile(settingsPath()));
+  EXPECT_FALSE(saved.contains("deep"));
+  EXPECT_EQ(saved["within"], nlohmann::json::parse(nested(100)));
+}
+
 // A save of the settings the file already holds writes nothing (no new file, no sync); a
 // file changed or removed by someone else since is written again.
 TEST_F(PluginOptionsTest, SavingUnchangedSettingsWritesNothing) {
@@ -398,7 +581,12 @@ TEST_F(PluginOptionsTest, LeftoversOfInterruptedSavesAreRemovedAndNothingElse) {
 TEST_F(PluginOptionsTest, NonFiniteNumbersGiveThatKeysDefault) {
   writeSettings(R"({"speech_volume": 1e39, "speech_speed": -3.5e38, "debug": true})");
   PluginOptions options(log, prefs.path());
-  EXPECT_EQ(log.str(), "Read properties file: " + settingsPath().string() + "\n");
+  EXPECT_EQ(log.str().rfind("Not all of properties file " + settingsPath().string() +
+                                " could be used (\"speech_volume\" is not a number in range; \"speech_speed\" is "
+                                "not a number in range): those settings keep their defaults\n",
+                            0),
+            0u)
+      << log.str();
   EXPECT_EQ(options.speech_volume, 1.0f);
   EXPECT_EQ(options.speech_speed, 1.0f);
   EXPECT_TRUE(options.debug) << "the other keys are still read";
