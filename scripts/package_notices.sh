@@ -21,11 +21,14 @@ source package of the version named, as "apt-get source" fetches it.
 END
 }
 
-# The Debian package that installed FILE, also where the file is reached through a link or
-# through /lib on a system whose /lib is /usr/lib.
+# The Debian package that installed FILE, also where the file is reached through a link, or
+# where /lib is /usr/lib and dpkg knows the file by the other name. Only files are asked for:
+# dpkg-query takes an empty name or a folder as a pattern that many packages match.
 owning_package() {
-  for notice_path in "$1" "$(readlink -f "$1")" "/usr$1" "/usr$(readlink -f "$1")"; do
-    notice_owner=$(dpkg-query -S "$notice_path" 2>/dev/null | sed -n '1s/[:,].*//p')
+  notice_real=$(readlink -f "$1" || true)
+  for notice_path in "$1" "/usr$1" "${1#/usr}" "$notice_real" "/usr$notice_real" "${notice_real#/usr}"; do
+    [ -f "$notice_path" ] || continue
+    notice_owner=$(dpkg-query -S "$notice_path" 2>/dev/null | grep -v '^diversion ' | sed -n '1s/[:,].*//p')
     [ -z "$notice_owner" ] || { echo "$notice_owner"; return 0; }
   done
   return 1

@@ -16,6 +16,8 @@ top="$unpacked/Aerolocution"
 failed=0
 fail() { echo "$*"; failed=1; }
 
+# Were the link's list lost, every archive would go unchecked.
+[ $# -gt 0 ] || fail "no archives named: the list of the archives the build links came out empty"
 [ -s "$top/THIRD-PARTY.txt" ] || fail "no Aerolocution/THIRD-PARTY.txt in the package"
 [ -s "$top/data/cmusphinx-en-us-5.2/README" ] || fail "no README of the acoustic model in the package"
 beside=$(zipinfo -1 "$zip" | sed -n 's,^Aerolocution/lin_x64/\([^/][^/]*\)$,\1,p' | grep -vxF Aerolocution.xpl || true)
