@@ -5,9 +5,9 @@
 #                          of the system's (scripts/base_libraries.sh), all with an $ORIGIN
 #                          run path
 #   Aerolocution/data/     acoustic model, dictionary, English espeak-ng data, pictures (real files)
-#   Aerolocution/THIRD-PARTY.txt, licenses/   what of others' the package carries: each library
-#                          linked into the plug-in or beside it and each data set, with its
-#                          version, license text and source package (scripts/package_notices.sh)
+#   Aerolocution/THIRD-PARTY.txt, licenses/   the notices of each library linked into the
+#                          plug-in or beside it and of each data set: its version, license
+#                          text and source package (scripts/package_notices.sh)
 # usage: scripts/package.sh [BUILD_FOLDER [OUTPUT_FOLDER]]   (defaults: build/release, BUILD_FOLDER)
 set -eu
 
