@@ -28,8 +28,10 @@ if [[ "${1:-}" != report ]]; then
   ctest --test-dir "$build" --parallel "$(nproc)" --timeout 600 --output-on-failure || echo "coverage: some tests failed"
 fi
 # Should a line of gcov's still not parse, the table leaves out that line's count (gcovr names
-# it on the error stream) rather than stopping with no table at all.
+# it on the error stream) rather than stopping with no table at all. CMake's own compiler
+# checks have counters too, but no source left to show.
 gcovr --root "$root" --object-directory "$build" --filter "$root/src/" -j "$(nproc)" --gcov-ignore-parse-errors \
+  --exclude-directories "$build/CMakeFiles/[0-9.]+/" \
   --txt "$build/coverage.txt" --json-summary "$build/coverage-summary.json" >/dev/null
 # Lines per folder of src/ (the folder that holds each file directly).
 python3 - "$build/coverage-summary.json" <<'PY'
