@@ -14,17 +14,24 @@ export CCACHE_DISABLE=1
 "$root/scripts/install-deps.sh"
 "$root/scripts/install-deps.sh" "$root/scripts/packages-coverage.txt"
 if [[ "${1:-}" != report ]]; then
-  # No test runs the benchmarks.
-  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS=--coverage -DCMAKE_CXX_FLAGS=--coverage \
-    -DCMAKE_EXE_LINKER_FLAGS=--coverage -DCMAKE_SHARED_LINKER_FLAGS=--coverage -DCMAKE_MODULE_LINKER_FLAGS=--coverage \
-    -DAEROLOCUTION_BENCHMARKS=OFF >/dev/null
+  # The speech tests' threads run the same lines at once: counters they update with plain
+  # additions lose counts, and gcov then prints figures gcovr cannot read (a function returning
+  # more often than it was called). No test runs the benchmarks.
+  coverage="--coverage -fprofile-update=atomic"
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_C_FLAGS=$coverage" "-DCMAKE_CXX_FLAGS=$coverage" \
+    "-DCMAKE_EXE_LINKER_FLAGS=$coverage" "-DCMAKE_SHARED_LINKER_FLAGS=$coverage" \
+    "-DCMAKE_MODULE_LINKER_FLAGS=$coverage" -DAEROLOCUTION_BENCHMARKS=OFF >/dev/null
   cmake --build "$build" --parallel "$(nproc)"
   # Counts of an earlier run would add up with this one's.
   find "$build" -name '*.gcda' -delete
   # A failing test lowers the figures; the report still follows.
   ctest --test-dir "$build" --parallel "$(nproc)" --timeout 600 --output-on-failure || echo "coverage: some tests failed"
 fi
-gcovr --root "$root" --object-directory "$build" --filter "$root/src/" -j "$(nproc)" \
+# Should a line of gcov's still not parse, the table leaves out that line's count (gcovr names
+# it on the error stream) rather than stopping with no table at all. CMake's own compiler
+# checks have counters too, but no source left to show.
+gcovr --root "$root" --object-directory "$build" --filter "$root/src/" -j "$(nproc)" --gcov-ignore-parse-errors \
+  --exclude-directories "$build/CMakeFiles/[0-9.]+/" \
   --txt "$build/coverage.txt" --json-summary "$build/coverage-summary.json" >/dev/null
 # Lines per folder of src/ (the folder that holds each file directly).
 python3 - "$build/coverage-summary.json" <<'PY'

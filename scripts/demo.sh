@@ -26,10 +26,14 @@ for phrase in "${phrases[@]}"; do
 done
 
 echo
-echo "== Recorded speech through the recognizer (push-to-talk path), one result per file"
+echo "== Recorded speech through the recognizer (push-to-talk path)"
+echo "   Each file: what it says, in which voice, and the command it should give (\"no command\":"
+echo "   it should not be understood); then what was heard and done. espeak-ng's voice is a known"
+echo "   weak spot of the acoustic model."
 # The recognizer library prints its configuration on the error stream: not part of the demo.
-"$host" recognize --custom "$root/tests/fixtures/speech/custom_commands.json" \
-  "$root"/tests/fixtures/speech/*.wav 2>/dev/null
+speech="$root/tests/fixtures/speech"
+"$host" recognize --custom "$speech/custom_commands.json" "$speech"/*.wav 2>/dev/null |
+  python3 "$root/scripts/said_and_heard.py" "$speech/phrases.txt"
 
 echo
 echo "== The grammar handed to the speech recognizer"

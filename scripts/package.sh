@@ -5,6 +5,9 @@
 #                          of the system's (scripts/base_libraries.sh), all with an $ORIGIN
 #                          run path
 #   Aerolocution/data/     acoustic model, dictionary, English espeak-ng data, pictures (real files)
+#   Aerolocution/THIRD-PARTY.txt, licenses/   the notices of each library linked into the
+#                          plug-in or beside it and of each data set: its version, license
+#                          text and source package (scripts/package_notices.sh)
 # usage: scripts/package.sh [BUILD_FOLDER [OUTPUT_FOLDER]]   (defaults: build/release, BUILD_FOLDER)
 set -eu
 
@@ -14,11 +17,14 @@ plugin="$build/xplane/Resources/plugins/Aerolocution/lin_x64/Aerolocution.xpl"
 data="$build/data"
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/base_libraries.sh"
+. "$here/package_notices.sh"
 
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+# cached NAME: the value of the build's cache entries whose names match NAME, one a line.
+cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+version=$(cached CMAKE_PROJECT_VERSION)
 [ -n "$version" ] || { echo "package.sh: no project version in $build/CMakeCache.txt" >&2; exit 1; }
 [ -f "$plugin" ] || { echo "package.sh: $plugin is missing; build the Aerolocution target first" >&2; exit 1; }
-for tool in patchelf readelf strip zip ldd; do
+for tool in patchelf readelf strip zip ldd dpkg-query; do
   command -v $tool >/dev/null || { echo "package.sh: $tool is missing" >&2; exit 1; }
 done
 
@@ -63,6 +69,22 @@ for item in phontab phonindex phondata intonations en_dict; do
 done
 cp -L "$espeak"/lang/gmw/en* "$stage/Aerolocution/data/espeak-ng-data/lang/gmw/"
 cp -L "$data"/*.png "$stage/Aerolocution/data/"
+
+# The archives linked into the plug-in are those the build found (one cache entry each).
+notices_begin "$stage/Aerolocution" "$version"
+for archive in $(cached 'AEROLOCUTION_ARCHIVE_[^:]*' | sort); do
+  add_notice "${archive##*/}" "linked into lin_x64/Aerolocution.xpl" "$archive"
+done
+for file in "$bin"/*; do
+  name=${file##*/}
+  [ "$name" = Aerolocution.xpl ] || add_notice "$name" "in lin_x64" "$(path_of "$name")"
+done
+add_notice cmusphinx-en-us-5.2 "in data: the acoustic model; its license is its README there" \
+  "$(cached AEROLOCUTION_ACOUSTIC_MODEL)/mdef"
+add_notice full_dictionary.txt "in data: the pronunciation dictionary, from CMUdict" \
+  "$(cached AEROLOCUTION_REFERENCE_DICTIONARY)"
+add_notice espeak-ng-data "in data: the speech synthesizer's English data" "$(cached AEROLOCUTION_ESPEAK_DATA)/phontab"
+notices_end
 
 zip_file="$out/Aerolocution-$version-lin_x64.zip"
 rm -f "$zip_file.tmp"
