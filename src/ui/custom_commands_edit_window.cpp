@@ -36,7 +36,7 @@ CustomCommandsEditWindow::CustomCommandsEditWindow(std::shared_ptr<CustomCommand
   cancel->style = 3;
   cancel->setLabel("Cancel");
   cancel->minimumWidth = 100;
-  cancel->onClick = [this] { self.reset(); };
+  cancel->onClick = [this] { close(false); };
   confirmButton->style = 2;
   confirmButton->setLabel(this->record ? "Save" : "Add");
   confirmButton->minimumWidth = 100;
@@ -116,7 +116,10 @@ void CustomCommandsEditWindow::confirm() {
   // The button is disabled while the input is refused; check again all the same, so that
   // nothing unusable is ever stored.
   if (!validate()) return;
-  save();
-  if (listWindow) listWindow->makeWidgets();
+  close(save());
+}
+
+void CustomCommandsEditWindow::close(bool listChanged) {
   self.reset();
+  if (listWindow) listWindow->editorClosed(*this, listChanged);
 }

@@ -5,6 +5,7 @@
 #include "commands/custom_phrase_check.h"
 #include "sim/logging.h"
 #include "ui/custom_commands_edit_window.h"
+#include "ui/row_list.h"
 #include "ui/scroll_container.h"
 #include "ui/simple_widgets.h"
 #include "ui/single_axis_layout_container.h"
@@ -40,7 +41,7 @@ CustomCommandsWindow::CustomCommandsWindow(CustomCommandsStore& store)
 
 void CustomCommandsWindow::makeWidgets() {
   using Axis = SingleAxisLayoutContainer;
-  auto rows = std::make_shared<Axis>(Axis::Vertical);
+  auto rows = std::make_shared<RowList>();
   for (std::size_t index = 0; index < workingList.size(); ++index) {
     auto const& record = workingList[index];
     auto row = std::make_shared<Axis>(Axis::Horizontal);
@@ -61,7 +62,7 @@ void CustomCommandsWindow::makeWidgets() {
       row->add(note, false, false);
     }
     row->add(makeButton("Edit", 1, 80, [this, record] { openEditor(record); }), false, false);
-    rows->add(row, false, true);
+    rows->add(row);
   }
   auto scroll = std::make_shared<ScrollContainer>();
   scroll->minVisibleHeight = 200;
@@ -72,7 +73,7 @@ void CustomCommandsWindow::makeWidgets() {
   addRow->add(makeButton("Add new", 0, 80, [this] { openEditor(nullptr); }), false, false);
 
   auto closeRow = std::make_shared<Axis>(Axis::Horizontal);
-  closeRow->add(makeButton("Cancel", 3, 80, [this] { self.reset(); }), false, false);
+  closeRow->add(makeButton("Cancel", 3, 80, [this] { cancel(); }), false, false);
   closeRow->add(makeSpacer(0, 0), true, false);
   closeRow->add(makeButton("Save", 2, 80, [this] { saveAndClose(); }), false, false);
 
@@ -80,6 +81,12 @@ void CustomCommandsWindow::makeWidgets() {
   top->add(scroll, true, true);
   top->add(addRow, false, true);
   top->add(std::make_shared<Widget11HorizontalBar>(), false, true);
+  if (!saveNotice.empty()) {
+    auto notice = std::make_shared<Widget11Text>();
+    notice->color = CustomCommandsEditWindow::kErrorColor;
+    notice->setText(saveNotice);
+    top->add(notice, false, true);
+  }
   top->add(closeRow, false, true);
   XPLMSetWindowTitle(window, "Custom commands");
   setTopLevelWidget(top);
@@ -94,16 +101,50 @@ void CustomCommandsWindow::remove(std::shared_ptr<CustomCommandRecord> const& re
 void CustomCommandsWindow::replace(std::shared_ptr<CustomCommandRecord> const& original,
                                    std::shared_ptr<CustomCommandRecord> edited) {
   auto const found = std::find(workingList.begin(), workingList.end(), original);
-  if (found != workingList.end()) *found = std::move(edited);
+  if (found != workingList.end())
+    *found = std::move(edited);
+  else
+    workingList.push_back(std::move(edited));
 }
 
 void CustomCommandsWindow::openEditor(std::shared_ptr<CustomCommandRecord> record) {
   auto editor = std::make_shared<CustomCommandsEditWindow>(
       std::static_pointer_cast<CustomCommandsWindow>(self), std::move(record));
   editor->self = editor;
+  editors.push_back(editor);
+}
+
+std::vector<std::shared_ptr<CustomCommandsEditWindow>> CustomCommandsWindow::openEditors() const {
+  std::vector<std::shared_ptr<CustomCommandsEditWindow>> open;
+  for (auto const& editor : editors)
+    if (auto alive = editor.lock(); alive && alive->self) open.push_back(std::move(alive));
+  return open;
+}
+
+void CustomCommandsWindow::editorClosed(CustomCommandsEditWindow const& editor, bool listChanged) {
+  std::erase_if(editors, [&](auto const& open) { return open.expired() || open.lock().get() == &editor; });
+  bool const noticeDone = !saveNotice.empty() && openEditors().empty();
+  if (noticeDone) saveNotice.clear();
+  if (listChanged || noticeDone) makeWidgets();
 }
 
 void CustomCommandsWindow::saveAndClose() {
+  // Saved now, the list would miss what the open editor is about to add to it.
+  if (auto const open = openEditors(); !open.empty()) {
+    saveNotice = "Not saved: an edit is still open. Save or cancel it, then save the list.";
+    makeWidgets();
+    for (auto const& editor : open) {
+      XPLMSetWindowIsVisible(editor->window, 1);
+      XPLMBringWindowToFront(editor->window);
+    }
+    return;
+  }
   store.saveCustomCommands(workingList);
+  self.reset();
+}
+
+void CustomCommandsWindow::cancel() {
+  // An editor left open would edit a list that is gone.
+  for (auto const& editor : openEditors()) editor->self.reset();
   self.reset();
 }
