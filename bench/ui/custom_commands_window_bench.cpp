@@ -58,12 +58,24 @@ void BM_HostFrameWithListWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_HostFrameWithListWindow)->Arg(0)->Arg(29126)->Unit(benchmark::kMillisecond);
 
-// The list built anew, as after a removal or an edit: once per click, not per frame.
-void BM_ListWindowRebuild(benchmark::State& state) {
+// The list built whole, as when the window opens: once, as the file is read once.
+void BM_ListWindowBuild(benchmark::State& state) {
   OpenList list(state.range(0));
   if (!list.gl) return state.SkipWithError("no OpenGL context");
   for (auto _ : state) list.window->makeWidgets();
 }
-BENCHMARK(BM_ListWindowRebuild)->Arg(29126)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListWindowBuild)->Arg(29126)->Unit(benchmark::kMillisecond);
+
+// An edit saved into the list, and the frame after it: the frame of a click.
+void BM_ListWindowEditAndFrame(benchmark::State& state) {
+  OpenList list(state.range(0));
+  if (!list.gl) return state.SkipWithError("no OpenGL context");
+  auto const edited = std::make_shared<CustomCommandRecord>(CustomCommandRecord{"B", "b"});
+  for (auto _ : state) {
+    list.window->replace(list.window->workingList[0], edited);
+    list.window->draw();
+  }
+}
+BENCHMARK(BM_ListWindowEditAndFrame)->Arg(29126)->Unit(benchmark::kMillisecond);
 
 }  // namespace

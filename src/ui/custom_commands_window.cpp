@@ -39,10 +39,9 @@ CustomCommandsWindow::CustomCommandsWindow(CustomCommandsStore& store)
   makeWidgets();
 }
 
-void CustomCommandsWindow::makeWidgets() {
+void CustomCommandsWindow::makeRows(std::size_t from, std::size_t to) {
   using Axis = SingleAxisLayoutContainer;
-  auto rows = std::make_shared<RowList>();
-  for (std::size_t index = 0; index < workingList.size(); ++index) {
+  for (std::size_t index = from; index < to; ++index) {
     auto const& record = workingList[index];
     auto row = std::make_shared<Axis>(Axis::Horizontal);
     row->add(makeButton("-", 1, 16, [this, record] { remove(record); }), false, false);
@@ -62,8 +61,14 @@ void CustomCommandsWindow::makeWidgets() {
       row->add(note, false, false);
     }
     row->add(makeButton("Edit", 1, 80, [this, record] { openEditor(record); }), false, false);
-    rows->add(row);
+    rows->put(index, row);
   }
+}
+
+void CustomCommandsWindow::makeWidgets() {
+  using Axis = SingleAxisLayoutContainer;
+  rows = std::make_shared<RowList>();
+  makeRows(0, workingList.size());
   auto scroll = std::make_shared<ScrollContainer>();
   scroll->minVisibleHeight = 200;
   scroll->child = rows;
@@ -94,17 +99,26 @@ void CustomCommandsWindow::makeWidgets() {
 
 void CustomCommandsWindow::remove(std::shared_ptr<CustomCommandRecord> const& record) {
   auto const found = std::find(workingList.begin(), workingList.end(), record);
-  if (found != workingList.end()) workingList.erase(found);
-  makeWidgets();
+  if (found == workingList.end()) return;
+  auto const index = static_cast<std::size_t>(found - workingList.begin());
+  workingList.erase(found);
+  rows->erase(index);
+  // The record that moves up into the grammar's first ones loses its mark.
+  if (index < kMaxCustomCommands && workingList.size() >= kMaxCustomCommands)
+    makeRows(kMaxCustomCommands - 1, kMaxCustomCommands);
+  setTopLevelWidget(topLevel);
 }
 
 void CustomCommandsWindow::replace(std::shared_ptr<CustomCommandRecord> const& original,
                                    std::shared_ptr<CustomCommandRecord> edited) {
   auto const found = std::find(workingList.begin(), workingList.end(), original);
+  auto const index = static_cast<std::size_t>(found - workingList.begin());
   if (found != workingList.end())
     *found = std::move(edited);
   else
     workingList.push_back(std::move(edited));
+  makeRows(index, index + 1);
+  setTopLevelWidget(topLevel);
 }
 
 void CustomCommandsWindow::openEditor(std::shared_ptr<CustomCommandRecord> record) {
@@ -121,11 +135,11 @@ std::vector<std::shared_ptr<CustomCommandsEditWindow>> CustomCommandsWindow::ope
   return open;
 }
 
-void CustomCommandsWindow::editorClosed(CustomCommandsEditWindow const& editor, bool listChanged) {
+void CustomCommandsWindow::editorClosed(CustomCommandsEditWindow const& editor) {
   std::erase_if(editors, [&](auto const& open) { return open.expired() || open.lock().get() == &editor; });
-  bool const noticeDone = !saveNotice.empty() && openEditors().empty();
-  if (noticeDone) saveNotice.clear();
-  if (listChanged || noticeDone) makeWidgets();
+  if (saveNotice.empty() || !openEditors().empty()) return;
+  saveNotice.clear();
+  makeWidgets();
 }
 
 void CustomCommandsWindow::saveAndClose() {

@@ -4,12 +4,14 @@
 // pilot cancels reaches the plug-in. The list is saved only when none of its editors is open
 // (their edits would come too late), and cancelling it closes them.
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "commands/custom_command_record.h"
 #include "ui/custom_commands_store.h"
+#include "ui/row_list.h"
 #include "ui/window11.h"
 
 class CustomCommandsEditWindow;
@@ -24,13 +26,12 @@ class CustomCommandsWindow : public Window11<CustomCommandsWindow> {
   // Rebuilds the widget tree from the working list, resizes and centres the window.
   void makeWidgets();
 
-  // Puts `edited` in the place of `original` in the working list, or at its end when the
-  // pilot removed `original` meanwhile (the edit is the later word); the caller rebuilds the
-  // widgets.
+  // Puts `edited` in the place of `original` in the working list, or at its end when
+  // `original` is null or the pilot removed it meanwhile (the edit is the later word), and
+  // shows it.
   void replace(std::shared_ptr<CustomCommandRecord> const& original, std::shared_ptr<CustomCommandRecord> edited);
-  // Told by an editor that closes, and whether it changed the working list; rebuilds the
-  // widgets when that changed or when the last open editor takes the save notice with it.
-  void editorClosed(CustomCommandsEditWindow const& editor, bool listChanged);
+  // Told by an editor that closes; the save notice goes with the last open editor.
+  void editorClosed(CustomCommandsEditWindow const& editor);
 
   // Additions, removals and edits change only this list.
   std::vector<std::shared_ptr<CustomCommandRecord>> workingList;
@@ -39,10 +40,13 @@ class CustomCommandsWindow : public Window11<CustomCommandsWindow> {
  private:
   void remove(std::shared_ptr<CustomCommandRecord> const& record);
   void openEditor(std::shared_ptr<CustomCommandRecord> record);
+  // Builds the rows of the working list's records [from, to), in place of those shown.
+  void makeRows(std::size_t from, std::size_t to);
   void saveAndClose();
   void cancel();
   std::vector<std::shared_ptr<CustomCommandsEditWindow>> openEditors() const;
 
+  std::shared_ptr<RowList> rows;  // one row for each record of the working list
   std::vector<std::weak_ptr<CustomCommandsEditWindow>> editors;
   // Why the last "Save" did not save, shown above the buttons; empty when it did.
   std::string saveNotice;

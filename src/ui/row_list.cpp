@@ -9,15 +9,44 @@ namespace {
 constexpr int kSpacing = SingleAxisLayoutContainer::kSpacing;
 }
 
+void RowList::put(std::size_t index, std::shared_ptr<LayoutObject> row) {
+  if (index >= children.size()) {
+    children.push_back(std::move(row));
+    return;
+  }
+  forgetFrom(index);
+  children[index] = std::move(row);
+}
+
+void RowList::erase(std::size_t index) {
+  if (index >= children.size()) return;
+  forgetFrom(index);
+  children.erase(children.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+void RowList::forgetFrom(std::size_t index) {
+  if (index >= widths.size()) return;
+  widths.resize(index);
+  heights.resize(index);
+  offsets.resize(index);
+  bottoms.resize(index);
+  widest = widths.empty() ? 0 : *std::max_element(widths.begin(), widths.end());
+  stretchable = static_cast<std::size_t>(
+      std::count_if(children.begin(), children.begin() + static_cast<std::ptrdiff_t>(index),
+                    [](auto const& row) { return row->isStretchableX(); }));
+  first = last = 0;
+}
+
 void RowList::measure() const {
   for (std::size_t index = heights.size(); index < children.size(); ++index) {
     auto const& row = *children[index];
     auto const [rowWidth, rowHeight] = row.getMinimumSize();
     offsets.push_back(index == 0 ? 0 : bottoms.back() + kSpacing);
+    widths.push_back(rowWidth);
     heights.push_back(rowHeight);
     bottoms.push_back(offsets.back() + rowHeight);
     widest = std::max(widest, rowWidth);
-    stretchable = stretchable || row.isStretchableX();
+    if (row.isStretchableX()) ++stretchable;
   }
 }
 
@@ -29,7 +58,7 @@ LayoutSize RowList::getMinimumSize() const {
 
 bool RowList::isStretchableX() const {
   measure();
-  return stretchable;
+  return stretchable > 0;
 }
 
 void RowList::setSize(int newX, int newY, int newWidth, int newHeight) {

@@ -427,6 +427,26 @@ TEST_F(CustomCommandsWindows, RecordsPastTheLimitsAreMarked) {
   EXPECT_EQ(std::count(texts.begin(), texts.end(), "Left out: only the first 1000 custom commands are used"), 1);
 }
 
+// Removing a record before the limit brings the first record past it into the grammar: its
+// mark goes, and the next one keeps it.
+TEST_F(CustomCommandsWindows, RemovingARecordBeforeTheLimitUnmarksTheNextOne) {
+  for (int i = 0; i < 1002; ++i) plugin_data->customCommands.push_back(record("OPEN THE DOOR", "sim/door"));
+  auto list = openList();
+  std::string const mark = "Left out: only the first 1000 custom commands are used";
+  auto const marks = [&] {
+    auto const texts = textsOf(*list);
+    return std::count(texts.begin(), texts.end(), mark);
+  };
+  EXPECT_EQ(marks(), 2);
+  clickOn(host, *list, *buttonsLabelled(*list, "-")[3]);
+  EXPECT_EQ(list->workingList.size(), 1001u);
+  EXPECT_EQ(marks(), 1);
+  auto const texts = textsOf(*list);
+  EXPECT_EQ(texts.back(), mark);
+  EXPECT_EQ(texts[texts.size() - 2], "OPEN THE DOOR");
+  EXPECT_EQ(texts[texts.size() - 3], "OPEN THE DOOR") << "the 1000th record, unmarked";
+}
+
 // A list as long as a file of the size limit holds, of the shortest records: a frame lays out
 // only the rows in view, and the last row, scrolled to, is there to edit.
 TEST_F(CustomCommandsWindows, AListOfAFullFileLaysOutOnlyTheRowsInView) {

@@ -1,5 +1,6 @@
 // Laying out nested containers, hit testing, hover tracking and scrolling; the long list
 // whose rows are laid out, drawn and given events only while in view.
+#include <functional>
 #include <memory>
 
 #include "ui/row_list.h"
@@ -418,6 +419,43 @@ TEST_F(RowListTest, RowsAreMeasuredOnceNotEveryFrame) {
   EXPECT_EQ(empty->getMinimumSize(), LayoutSize(0, 0));
   EXPECT_EQ(empty->firstShown(), empty->lastShown());
   EXPECT_EQ(empty->mouseClick(5, 5, 1), nullptr);
+}
+
+// A row put in another's place, or taken out, is measured anew with every row after it: the
+// list then lays out as a column of the same rows would.
+TEST_F(RowListTest, RowsPutInPlaceOrTakenOutAreMeasuredAnew) {
+  auto wide = [] {
+    auto row = makeRow(1);
+    row->minimumWidth = 900;
+    row->minimumHeight = 60;
+    return row;
+  };
+  struct Case {
+    char const* what;
+    std::function<void(RowList&)> change;
+    std::vector<int> rows;  // the column of makeRow(i); -1 the wide row
+  };
+  for (auto const& c : std::vector<Case>{
+           {"a wide row in the middle", [&](RowList& l) { l.put(2, wide()); }, {0, 1, -1, 3, 4}},
+           {"the wide row taken out", [&](RowList& l) { l.put(2, wide()); l.setSize(0, 0, 300, 100); l.erase(2); },
+            {0, 1, 3, 4}},
+           {"the first row taken out", [](RowList& l) { l.erase(0); }, {1, 2, 3, 4}},
+           {"a row after the last", [&](RowList& l) { l.put(5, wide()); }, {0, 1, 2, 3, 4, -1}},
+           {"out of range", [](RowList& l) { l.erase(9); }, {0, 1, 2, 3, 4}},
+       }) {
+    auto changed = std::make_shared<RowList>();
+    for (int i = 0; i < 5; ++i) changed->add(makeRow(i));
+    changed->setSize(0, 0, 300, 100);  // measured before the change
+    c.change(*changed);
+    auto column = std::make_shared<Container>(Container::Vertical);
+    for (int i : c.rows) column->add(i < 0 ? wide() : makeRow(i), false, true);
+    EXPECT_EQ(changed->getMinimumSize(), column->getMinimumSize()) << c.what;
+    changed->setSize(0, 0, 300, 100);
+    column->setSize(0, 0, 300, 100);
+    ASSERT_EQ(changed->children.size(), column->children.size()) << c.what;
+    for (std::size_t i = 0; i < column->children.size(); ++i)
+      EXPECT_EQ(rectOf(*changed->children[i]), rectOf(*column->children[i])) << c.what << ", row " << i;
+  }
 }
 
 }  // namespace
