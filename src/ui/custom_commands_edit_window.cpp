@@ -117,6 +117,6 @@ void CustomCommandsEditWindow::confirm() {
 }
 
 void CustomCommandsEditWindow::close() {
-  self.reset();
   if (listWindow) listWindow->editorClosed(*this);
+  self.reset();
 }

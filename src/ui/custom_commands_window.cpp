@@ -66,9 +66,13 @@ void CustomCommandsWindow::makeRows(std::size_t from, std::size_t to) {
 }
 
 void CustomCommandsWindow::makeWidgets() {
-  using Axis = SingleAxisLayoutContainer;
   rows = std::make_shared<RowList>();
   makeRows(0, workingList.size());
+  frameRows();
+}
+
+void CustomCommandsWindow::frameRows() {
+  using Axis = SingleAxisLayoutContainer;
   auto scroll = std::make_shared<ScrollContainer>();
   scroll->minVisibleHeight = 200;
   scroll->child = rows;
@@ -139,14 +143,14 @@ void CustomCommandsWindow::editorClosed(CustomCommandsEditWindow const& editor) 
   std::erase_if(editors, [&](auto const& open) { return open.expired() || open.lock().get() == &editor; });
   if (saveNotice.empty() || !openEditors().empty()) return;
   saveNotice.clear();
-  makeWidgets();
+  frameRows();
 }
 
 void CustomCommandsWindow::saveAndClose() {
   // Saved now, the list would miss what the open editor is about to add to it.
   if (auto const open = openEditors(); !open.empty()) {
     saveNotice = "Not saved: an edit is still open. Save or cancel it, then save the list.";
-    makeWidgets();
+    frameRows();
     for (auto const& editor : open) {
       XPLMSetWindowIsVisible(editor->window, 1);
       XPLMBringWindowToFront(editor->window);

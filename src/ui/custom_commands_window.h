@@ -30,7 +30,7 @@ class CustomCommandsWindow : public Window11<CustomCommandsWindow> {
   // `original` is null or the pilot removed it meanwhile (the edit is the later word), and
   // shows it.
   void replace(std::shared_ptr<CustomCommandRecord> const& original, std::shared_ptr<CustomCommandRecord> edited);
-  // Told by an editor that closes; the save notice goes with the last open editor.
+  // Told by an editor as it closes; the save notice goes with the last open editor.
   void editorClosed(CustomCommandsEditWindow const& editor);
 
   // Additions, removals and edits change only this list.
@@ -42,6 +42,9 @@ class CustomCommandsWindow : public Window11<CustomCommandsWindow> {
   void openEditor(std::shared_ptr<CustomCommandRecord> record);
   // Builds the rows of the working list's records [from, to), in place of those shown.
   void makeRows(std::size_t from, std::size_t to);
+  // Builds the window's tree around the rows: their scroll view, the buttons and the save
+  // notice; resizes and centres the window.
+  void frameRows();
   void saveAndClose();
   void cancel();
   std::vector<std::shared_ptr<CustomCommandsEditWindow>> openEditors() const;
