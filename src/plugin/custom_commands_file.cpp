@@ -10,6 +10,7 @@
 #include "grammar/built_in_phrase.h"
 #include "sim/atomic_file.h"
 #include "sim/bounded_file.h"
+#include "sim/json_repeated_key.h"
 #include "sim/json_text.h"
 #include "sim/kept_copy.h"
 #include "sim/quoted_path.h"
@@ -35,6 +36,31 @@ bool isPlainRecord(nlohmann::json const& element) {
   auto const speech = element.find("speech");
   auto const command = element.find("xp_command");
   return speech != element.end() && speech->is_string() && command != element.end() && command->is_string();
+}
+
+// Where a repeated key is, in the words of the file's readers.
+std::string placeOf(RepeatedJsonKey const& repeated) {
+  auto const& path = repeated.path;
+  if (path.empty()) return "the file's top level";
+  auto const* member = std::get_if<std::string>(&path[0]);
+  auto const* entry = path.size() > 1 ? std::get_if<std::size_t>(&path[1]) : nullptr;
+  if (member && *member == "commands" && entry) return "entry " + std::to_string(*entry + 1) + " of \"commands\"";
+  return "an object inside the file";
+}
+
+// What of the file a save would not write again because the JSON library keeps only the last
+// value of a repeated key, or the empty text.
+std::string repeatedKeyProblem(std::string const& text) {
+  auto const repeated = firstRepeatedJsonKey(text);
+  if (!repeated) return {};
+  return "the key \"" + repeated->key + "\" appears more than once in " + placeOf(*repeated) +
+         " (only its last value was read)";
+}
+
+void appendProblem(std::string& problems, std::string const& problem) {
+  if (problem.empty()) return;
+  if (!problems.empty()) problems += "; ";
+  problems += problem;
 }
 
 // What of the file's top level a save would not write again, or the empty text.
@@ -75,12 +101,12 @@ CustomCommandsReading parseCustomCommands(std::string const& text) {
     if (!isPlainRecord(element) && oddRecords++ == 0) firstOdd = reading.records.size() + 1;
     reading.records.push_back(std::make_shared<CustomCommandRecord>(customCommandFromJson(element)));
   }
-  reading.problem = droppedMember(json);
+  reading.problem = repeatedKeyProblem(text);
+  appendProblem(reading.problem, droppedMember(json));
   if (oddRecords > 0) {
-    if (!reading.problem.empty()) reading.problem += "; ";
-    reading.problem += "entry " + std::to_string(firstOdd) + " of \"commands\"";
-    if (oddRecords > 1) reading.problem += " (and " + std::to_string(oddRecords - 1) + " more)";
-    reading.problem += " is not a record of just a \"speech\" and an \"xp_command\" text";
+    std::string odd = "entry " + std::to_string(firstOdd) + " of \"commands\"";
+    if (oddRecords > 1) odd += " (and " + std::to_string(oddRecords - 1) + " more)";
+    appendProblem(reading.problem, odd + " is not a record of just a \"speech\" and an \"xp_command\" text");
   }
   reading.outcome = reading.problem.empty() ? CustomCommandsReading::Whole : CustomCommandsReading::InPart;
   return reading;

@@ -36,7 +36,7 @@ CustomCommandsEditWindow::CustomCommandsEditWindow(std::shared_ptr<CustomCommand
   cancel->style = 3;
   cancel->setLabel("Cancel");
   cancel->minimumWidth = 100;
-  cancel->onClick = [this] { self.reset(); };
+  cancel->onClick = [this] { close(); };
   confirmButton->style = 2;
   confirmButton->setLabel(this->record ? "Save" : "Add");
   confirmButton->minimumWidth = 100;
@@ -104,11 +104,7 @@ bool CustomCommandsEditWindow::validate() {
 bool CustomCommandsEditWindow::save() {
   if (!listWindow) return false;
   // A new record, never the edited one changed: the plug-in and its grammar may share that.
-  auto edited = std::make_shared<CustomCommandRecord>(CustomCommandRecord{phraseField->text, commandField->text});
-  if (record)
-    listWindow->replace(record, std::move(edited));
-  else
-    listWindow->workingList.push_back(std::move(edited));
+  listWindow->replace(record, std::make_shared<CustomCommandRecord>(CustomCommandRecord{phraseField->text, commandField->text}));
   return true;
 }
 
@@ -117,6 +113,10 @@ void CustomCommandsEditWindow::confirm() {
   // nothing unusable is ever stored.
   if (!validate()) return;
   save();
-  if (listWindow) listWindow->makeWidgets();
+  close();
+}
+
+void CustomCommandsEditWindow::close() {
+  if (listWindow) listWindow->editorClosed(*this);
   self.reset();
 }

@@ -25,7 +25,8 @@ class CustomCommandsEditWindow : public Window11<CustomCommandsEditWindow> {
   // command's place), enables the confirm button when both are acceptable and returns that.
   bool validate();
   // Puts a new record of the fields in the edited record's place in the list window's
-  // working list, or appends it there.
+  // working list (at its end when the pilot removed that meanwhile), or appends it there,
+  // and shows it there.
   bool save();
 
   static constexpr std::array<float, 3> kErrorColor{1.0f, 0.1f, 0.1f};
@@ -44,4 +45,6 @@ class CustomCommandsEditWindow : public Window11<CustomCommandsEditWindow> {
   // Why the phrase cannot be used, or the empty text when it can.
   std::string phraseProblem() const;
   void confirm();
+  // Closes the editor and tells its list window.
+  void close();
 };

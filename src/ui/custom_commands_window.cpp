@@ -1,11 +1,13 @@
 #include "ui/custom_commands_window.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "commands/custom_command_places.h"
 #include "commands/custom_phrase_check.h"
 #include "sim/logging.h"
 #include "ui/custom_commands_edit_window.h"
+#include "ui/row_list.h"
 #include "ui/scroll_container.h"
 #include "ui/simple_widgets.h"
 #include "ui/single_axis_layout_container.h"
@@ -39,11 +41,9 @@ CustomCommandsWindow::CustomCommandsWindow(CustomCommandsStore& store)
   makeWidgets();
 }
 
-void CustomCommandsWindow::makeWidgets() {
+void CustomCommandsWindow::makeRows(std::size_t from, std::size_t to) {
   using Axis = SingleAxisLayoutContainer;
-  auto rows = std::make_shared<Axis>(Axis::Vertical);
-  std::size_t const taken = customCommandsTaken(workingList);
-  for (std::size_t index = 0; index < workingList.size(); ++index) {
+  for (std::size_t index = from; index < to; ++index) {
     auto const& record = workingList[index];
     auto row = std::make_shared<Axis>(Axis::Horizontal);
     row->add(makeButton("-", 1, 16, [this, record] { remove(record); }), false, false);
@@ -63,8 +63,19 @@ void CustomCommandsWindow::makeWidgets() {
       row->add(note, false, false);
     }
     row->add(makeButton("Edit", 1, 80, [this, record] { openEditor(record); }), false, false);
-    rows->add(row, false, true);
+    rows->put(index, row);
   }
+}
+
+void CustomCommandsWindow::makeWidgets() {
+  rows = std::make_shared<RowList>();
+  taken = customCommandsTaken(workingList);
+  makeRows(0, workingList.size());
+  frameRows();
+}
+
+void CustomCommandsWindow::frameRows() {
+  using Axis = SingleAxisLayoutContainer;
   auto scroll = std::make_shared<ScrollContainer>();
   scroll->minVisibleHeight = 200;
   scroll->child = rows;
@@ -74,7 +85,7 @@ void CustomCommandsWindow::makeWidgets() {
   addRow->add(makeButton("Add new", 0, 80, [this] { openEditor(nullptr); }), false, false);
 
   auto closeRow = std::make_shared<Axis>(Axis::Horizontal);
-  closeRow->add(makeButton("Cancel", 3, 80, [this] { self.reset(); }), false, false);
+  closeRow->add(makeButton("Cancel", 3, 80, [this] { cancel(); }), false, false);
   closeRow->add(makeSpacer(0, 0), true, false);
   closeRow->add(makeButton("Save", 2, 80, [this] { saveAndClose(); }), false, false);
 
@@ -82,6 +93,12 @@ void CustomCommandsWindow::makeWidgets() {
   top->add(scroll, true, true);
   top->add(addRow, false, true);
   top->add(std::make_shared<Widget11HorizontalBar>(), false, true);
+  if (!saveNotice.empty()) {
+    auto notice = std::make_shared<Widget11Text>();
+    notice->color = CustomCommandsEditWindow::kErrorColor;
+    notice->setText(saveNotice);
+    top->add(notice, false, true);
+  }
   top->add(closeRow, false, true);
   XPLMSetWindowTitle(window, "Custom commands");
   setTopLevelWidget(top);
@@ -89,23 +106,74 @@ void CustomCommandsWindow::makeWidgets() {
 
 void CustomCommandsWindow::remove(std::shared_ptr<CustomCommandRecord> const& record) {
   auto const found = std::find(workingList.begin(), workingList.end(), record);
-  if (found != workingList.end()) workingList.erase(found);
-  makeWidgets();
+  if (found == workingList.end()) return;
+  auto const index = static_cast<std::size_t>(found - workingList.begin());
+  workingList.erase(found);
+  rows->erase(index);
+  remakePlaceMarks();
+  setTopLevelWidget(topLevel);
 }
 
 void CustomCommandsWindow::replace(std::shared_ptr<CustomCommandRecord> const& original,
                                    std::shared_ptr<CustomCommandRecord> edited) {
   auto const found = std::find(workingList.begin(), workingList.end(), original);
-  if (found != workingList.end()) *found = std::move(edited);
+  auto const index = static_cast<std::size_t>(found - workingList.begin());
+  if (found != workingList.end())
+    *found = std::move(edited);
+  else
+    workingList.push_back(std::move(edited));
+  makeRows(index, index + 1);
+  remakePlaceMarks();
+  setTopLevelWidget(topLevel);
+}
+
+void CustomCommandsWindow::remakePlaceMarks() {
+  // The records the grammar takes for their place end elsewhere after a change: the rows
+  // about both ends change their mark (a removal moved the rows after it up by one).
+  std::size_t const before = std::exchange(taken, customCommandsTaken(workingList));
+  std::size_t const from = std::min(before, taken);
+  std::size_t const to = std::min(std::max(before, taken) + 1, workingList.size());
+  if (from < to) makeRows(from == 0 ? 0 : from - 1, to);
 }
 
 void CustomCommandsWindow::openEditor(std::shared_ptr<CustomCommandRecord> record) {
   auto editor = std::make_shared<CustomCommandsEditWindow>(
       std::static_pointer_cast<CustomCommandsWindow>(self), std::move(record));
   editor->self = editor;
+  editors.push_back(editor);
+}
+
+std::vector<std::shared_ptr<CustomCommandsEditWindow>> CustomCommandsWindow::openEditors() const {
+  std::vector<std::shared_ptr<CustomCommandsEditWindow>> open;
+  for (auto const& editor : editors)
+    if (auto alive = editor.lock(); alive && alive->self) open.push_back(std::move(alive));
+  return open;
+}
+
+void CustomCommandsWindow::editorClosed(CustomCommandsEditWindow const& editor) {
+  std::erase_if(editors, [&](auto const& open) { return open.expired() || open.lock().get() == &editor; });
+  if (saveNotice.empty() || !openEditors().empty()) return;
+  saveNotice.clear();
+  frameRows();
 }
 
 void CustomCommandsWindow::saveAndClose() {
+  // Saved now, the list would miss what the open editor is about to add to it.
+  if (auto const open = openEditors(); !open.empty()) {
+    saveNotice = "Not saved: an edit is still open. Save or cancel it, then save the list.";
+    frameRows();
+    for (auto const& editor : open) {
+      XPLMSetWindowIsVisible(editor->window, 1);
+      XPLMBringWindowToFront(editor->window);
+    }
+    return;
+  }
   store.saveCustomCommands(workingList);
+  self.reset();
+}
+
+void CustomCommandsWindow::cancel() {
+  // An editor left open would edit a list that is gone.
+  for (auto const& editor : openEditors()) editor->self.reset();
   self.reset();
 }

@@ -88,7 +88,13 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"RecordWithAMemberMore", R"({"commands": [{"speech": "a", "xp_command": "b", "note": "mine"}]})",
                  CustomCommandsReading::InPart, {{"A", "b"}}},
         LoadCase{"FileWithAMemberMore", R"({"version": 2, "commands": [{"speech": "a", "xp_command": "b"}]})",
-                 CustomCommandsReading::InPart, {{"A", "b"}}}),
+                 CustomCommandsReading::InPart, {{"A", "b"}}},
+        // The JSON library keeps the last value of a repeated key: the others are not read.
+        LoadCase{"CommandsTwice",
+                 R"({"commands": [{"speech": "a", "xp_command": "b"}], "commands": [{"speech": "c", "xp_command": "d"}]})",
+                 CustomCommandsReading::InPart, {{"C", "d"}}},
+        LoadCase{"SpeechTwiceInARecord", R"({"commands": [{"speech": "a", "speech": "c", "xp_command": "d"}]})",
+                 CustomCommandsReading::InPart, {{"C", "d"}}}),
     [](auto const& info) { return std::string(info.param.name); });
 
 TEST_F(CustomCommandsFileTest, ReadInPartSaysWhatASaveWouldNotWriteAgain) {
@@ -104,6 +110,14 @@ TEST_F(CustomCommandsFileTest, ReadInPartSaysWhatASaveWouldNotWriteAgain) {
            Case{R"({"owner": "me", "commands": [[]]})",
                 "its member \"owner\" is not part of a list of commands; entry 1 of \"commands\" is not a record "
                 "of just a \"speech\" and an \"xp_command\" text"},
+           Case{R"({"commands": [], "$schema": "s", "commands": [{"speech": "a", "xp_command": "b"}]})",
+                "the key \"commands\" appears more than once in the file's top level (only its last value was read)"},
+           Case{R"({"commands": [{"speech": "a", "xp_command": "b"}, 7,
+                                 {"xp_command": "b", "speech": "a", "xp_command": "c"}]})",
+                "the key \"xp_command\" appears more than once in entry 3 of \"commands\" (only its last value was "
+                "read); entry 2 of \"commands\" is not a record of just a \"speech\" and an \"xp_command\" text"},
+           Case{R"({"$schema": {"v": 1, "v": 2}, "commands": []})",
+                "the key \"v\" appears more than once in an object inside the file (only its last value was read)"},
        }) {
     auto const reading = parseCustomCommands(c.content);
     EXPECT_EQ(reading.outcome, CustomCommandsReading::InPart) << c.content;
@@ -432,6 +446,15 @@ INSTANTIATE_TEST_SUITE_P(
         KeptCase{"TopLevelArray", R"([{"speech": "gear down", "xp_command": "sim/gear"}])",
                  CustomCommandsReading::Failed, 0},
         KeptCase{"RecordWithANote", R"({"commands": [{"speech": "a", "xp_command": "b", "note": "my own"}]})",
+                 CustomCommandsReading::InPart, 1},
+        // A second block pasted after the first: the list shows the second only, and the first
+        // is kept in the copy.
+        KeptCase{"PastedSecondBlock",
+                 "{\"commands\": [{\"speech\": \"gear down\", \"xp_command\": \"sim/gear\"},\n"
+                 "              {\"speech\": \"flaps up\", \"xp_command\": \"sim/flaps\"}],\n"
+                 " \"commands\": [{\"speech\": \"beacon on\", \"xp_command\": \"sim/beacon\"}]}",
+                 CustomCommandsReading::InPart, 1},
+        KeptCase{"SpeechTwice", R"({"commands": [{"speech": "gear down", "speech": "gear up", "xp_command": "g"}]})",
                  CustomCommandsReading::InPart, 1}),
     [](auto const& info) { return std::string(info.param.name); });
 

@@ -7,6 +7,7 @@
 #include "plugin/custom_commands_file.h"
 #include "ui/custom_commands_edit_window.h"
 #include "ui/custom_commands_window.h"
+#include "ui/row_list.h"
 #include "window_test_support.h"
 
 namespace {
@@ -42,12 +43,14 @@ class CustomCommandsWindows : public UiTest {
     opened.push_back(window);
     return window;
   }
-  // The editor that the button opens.
-  std::shared_ptr<CustomCommandsEditWindow> openEditorWith(CustomCommandsWindow& list,
-                                                          Widget11Button const& button) {
+  // The editor that the button opens; `scrolledBy`: how far the list's view is scrolled (a
+  // widget's place is in the content's coordinates, which the view shifts up).
+  std::shared_ptr<CustomCommandsEditWindow> openEditorWith(CustomCommandsWindow& list, Widget11Button const& button,
+                                                          int scrolledBy = 0) {
     std::shared_ptr<CustomCommandsEditWindow> editor;
     auto const before = host.windows().size();
-    clickOn(host, list, button);
+    host.drawWindows();
+    host.click(list.window, button.x + button.getWidth() / 2, button.y + button.getHeight() / 2 + scrolledBy);
     EXPECT_EQ(host.windows().size(), before + 1);
     // The editor is the one window of its class (the tests open one at a time).
     for (auto const& state : host.windows()) {
@@ -267,30 +270,116 @@ TEST_F(CustomCommandsWindows, AnEditCountsOnlyWhenTheListIsSaved) {
   EXPECT_EQ(saved.value()[0]->speech, "CLOSE THE DOOR");
 }
 
-TEST_F(CustomCommandsWindows, AnEditorOutlivingItsCancelledListChangesNothing) {
+// "Cancel" in the list closes its open editor with it: no editor is left to save into a list
+// that is gone.
+TEST_F(CustomCommandsWindows, CancellingTheListClosesItsEditorAndChangesNothing) {
   auto const door = record("OPEN THE DOOR", "sim/a");
   plugin_data->customCommands = {door};
   auto list = openList();
   auto editor = openEditorWith(*list, *buttonsLabelled(*list, "Edit")[0]);
   ASSERT_NE(editor, nullptr);
   EXPECT_EQ(textOf(*editor->commandMessage), "Invalid command");
-
-  // The list window is cancelled while its editor is open: it lives on with the editor.
-  std::weak_ptr<CustomCommandsWindow> listWatch = list;
-  clickOn(host, *list, *buttonsLabelled(*list, "Cancel")[0]);
-  list.reset();
-  EXPECT_FALSE(listWatch.expired());
-
   editor->commandField->text = kFlapsDown;
   editor->phraseField->text = "close the door";
   ASSERT_TRUE(editor->validate());
-  clickOn(host, *editor, *editor->confirmButton);
+
+  std::weak_ptr<CustomCommandsWindow> listWatch = list;
+  std::weak_ptr<CustomCommandsEditWindow> editorWatch = editor;
+  clickOn(host, *list, *buttonsLabelled(*list, "Cancel")[0]);
+  list.reset();
   editor.reset();
+  EXPECT_TRUE(editorWatch.expired());
   EXPECT_TRUE(listWatch.expired());
   EXPECT_EQ(plugin_data->customCommands, (std::vector<std::shared_ptr<CustomCommandRecord>>{door}));
   EXPECT_EQ(door->speech, "OPEN THE DOOR");
   EXPECT_EQ(door->xp_command, "sim/a");
   EXPECT_FALSE(std::filesystem::exists(plugin_data->customCommandsPath()));
+}
+
+// "Save" in the list while an editor is open saves nothing and says why, with the editor
+// brought to the front; once the editor is saved, the list's "Save" takes its edit to the
+// plug-in and the file.
+TEST_F(CustomCommandsWindows, ListSaveWaitsForItsOpenEditorSoNoEditIsLost) {
+  struct Case {
+    char const* opener;  // the list's button that opens the editor
+    std::vector<std::string> saved;
+  };
+  for (auto const& c : {Case{"Edit", {"CLOSE THE DOOR"}}, Case{"Add new", {"OPEN THE DOOR", "CLOSE THE DOOR"}}}) {
+    SCOPED_TRACE(c.opener);
+    std::filesystem::remove(plugin_data->customCommandsPath());
+    plugin_data->customCommands = {record("OPEN THE DOOR", "sim/a")};
+    auto list = openList();
+    auto editor = openEditorWith(*list, *buttonsLabelled(*list, c.opener)[0]);
+    ASSERT_NE(editor, nullptr);
+    editor->commandField->text = kFlapsDown;
+    editor->phraseField->text = "close the door";
+    ASSERT_TRUE(editor->validate());
+    XPLMBringWindowToFront(list->window);
+
+    clickOn(host, *list, *buttonsLabelled(*list, "Save")[0]);
+    EXPECT_NE(list->self, nullptr) << "the list stays open";
+    auto const texts = textsOf(*list);
+    EXPECT_EQ(texts.back(), "Not saved: an edit is still open. Save or cancel it, then save the list.");
+    EXPECT_TRUE(XPLMIsWindowInFront(editor->window));
+    EXPECT_EQ(plugin_data->customCommands.size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(plugin_data->customCommandsPath()));
+
+    clickOn(host, *editor, *editor->confirmButton);
+    EXPECT_EQ(editor->self, nullptr);
+    EXPECT_EQ(textsOf(*list).back(), "close the door") << "the edit is in the list, the notice gone";
+
+    std::weak_ptr<CustomCommandsWindow> listWatch = list;
+    clickOn(host, *list, *buttonsLabelled(*list, "Save")[0]);
+    list.reset();
+    editor.reset();
+    EXPECT_TRUE(listWatch.expired());
+    std::vector<std::string> phrases;
+    for (auto const& kept : plugin_data->customCommands) phrases.push_back(kept->speech);
+    EXPECT_EQ(phrases.size(), c.saved.size());
+    EXPECT_EQ(phrases.back(), "close the door");
+    auto const saved = loadCustomCommandsFile(plugin_data->customCommandsPath());
+    ASSERT_TRUE(saved);
+    std::vector<std::string> inFile;
+    for (auto const& kept : saved.value()) inFile.push_back(kept->speech);
+    EXPECT_EQ(inFile, c.saved);
+  }
+}
+
+// Cancelling the editor also takes the list's notice away; the list then saves.
+TEST_F(CustomCommandsWindows, CancellingTheOpenEditorLetsTheListSave) {
+  plugin_data->customCommands = {record("OPEN THE DOOR", "sim/a")};
+  auto list = openList();
+  auto editor = openEditorWith(*list, *buttonsLabelled(*list, "Edit")[0]);
+  ASSERT_NE(editor, nullptr);
+  clickOn(host, *list, *buttonsLabelled(*list, "-")[0]);
+  clickOn(host, *list, *buttonsLabelled(*list, "Save")[0]);
+  EXPECT_NE(list->self, nullptr);
+  clickOn(host, *editor, *buttonsLabelled(*editor, "Cancel")[0]);
+  EXPECT_EQ(textsOf(*list), std::vector<std::string>{}) << "the row removed, no notice";
+  clickOn(host, *list, *buttonsLabelled(*list, "Save")[0]);
+  EXPECT_EQ(list->self, nullptr);
+  EXPECT_TRUE(plugin_data->customCommands.empty());
+}
+
+// An edit saved in the editor of a record the pilot removed from the list meanwhile is the
+// later word: the list gets it back, at its end.
+TEST_F(CustomCommandsWindows, AnEditOfARemovedRecordComesBackToTheList) {
+  auto const door = record("OPEN THE DOOR", "sim/a");
+  auto const lights = record("LANDING LIGHTS ON", "sim/c");
+  plugin_data->customCommands = {door, lights};
+  auto list = openList();
+  auto editor = openEditorWith(*list, *buttonsLabelled(*list, "Edit")[0]);
+  ASSERT_NE(editor, nullptr);
+  clickOn(host, *list, *buttonsLabelled(*list, "-")[0]);
+  EXPECT_EQ(list->workingList, (std::vector<std::shared_ptr<CustomCommandRecord>>{lights}));
+
+  editor->commandField->text = kFlapsDown;
+  editor->phraseField->text = "close the door";
+  ASSERT_TRUE(editor->validate());
+  clickOn(host, *editor, *editor->confirmButton);
+  EXPECT_EQ(textsOf(*list), (std::vector<std::string>{"LANDING LIGHTS ON", "close the door"}));
+  ASSERT_EQ(list->workingList.size(), 2u);
+  EXPECT_EQ(list->workingList[1]->xp_command, kFlapsDown);
 }
 
 // A phrase of a built-in command stays allowed, with a line that says which one it replaces.
@@ -336,6 +425,53 @@ TEST_F(CustomCommandsWindows, RecordsPastTheLimitsAreMarked) {
   EXPECT_EQ(texts[texts.size() - 2], "OPEN THE DOOR");
   EXPECT_EQ(texts.back(), "Left out: only the first 1000 custom commands are used");
   EXPECT_EQ(std::count(texts.begin(), texts.end(), "Left out: only the first 1000 custom commands are used"), 1);
+}
+
+// Removing a record before the limit brings the first record past it into the grammar: its
+// mark goes, and the next one keeps it.
+TEST_F(CustomCommandsWindows, RemovingARecordBeforeTheLimitUnmarksTheNextOne) {
+  for (int i = 0; i < 1002; ++i) plugin_data->customCommands.push_back(record("OPEN THE DOOR", "sim/door"));
+  auto list = openList();
+  std::string const mark = "Left out: only the first 1000 custom commands are used";
+  auto const marks = [&] {
+    auto const texts = textsOf(*list);
+    return std::count(texts.begin(), texts.end(), mark);
+  };
+  EXPECT_EQ(marks(), 2);
+  clickOn(host, *list, *buttonsLabelled(*list, "-")[3]);
+  EXPECT_EQ(list->workingList.size(), 1001u);
+  EXPECT_EQ(marks(), 1);
+  auto const texts = textsOf(*list);
+  EXPECT_EQ(texts.back(), mark);
+  EXPECT_EQ(texts[texts.size() - 2], "OPEN THE DOOR");
+  EXPECT_EQ(texts[texts.size() - 3], "OPEN THE DOOR") << "the 1000th record, unmarked";
+}
+
+// A list as long as a file of the size limit holds, of the shortest records: a frame lays out
+// only the rows in view, and the last row, scrolled to, is there to edit.
+TEST_F(CustomCommandsWindows, AListOfAFullFileLaysOutOnlyTheRowsInView) {
+  constexpr std::size_t kRecords = 29126;
+  for (std::size_t i = 0; i < kRecords; ++i) plugin_data->customCommands.push_back(record("A", "sim/a"));
+  plugin_data->customCommands.back() = record("OPEN THE DOOR", "sim/last");
+  auto list = openList();
+  auto const rows = widgetsOf<RowList>(*list);
+  ASSERT_EQ(rows.size(), 1u);
+  ASSERT_EQ(rows[0]->children.size(), kRecords);
+
+  host.drawWindows();
+  EXPECT_EQ(rows[0]->firstShown(), 0u);
+  EXPECT_LT(rows[0]->lastShown(), 20u);
+  auto const scroll = widgetsOf<ScrollContainer>(*list);
+  ASSERT_EQ(scroll.size(), 1u);
+  host.mouseWheel(list->window, scroll[0]->x + 5, scroll[0]->y + 5, 0, -1000000);
+  host.drawWindows();
+  EXPECT_EQ(rows[0]->lastShown(), kRecords);
+  EXPECT_LT(rows[0]->lastShown() - rows[0]->firstShown(), 20u);
+
+  auto editor = openEditorWith(*list, *buttonsLabelled(*list, "Edit").back(), scroll[0]->scrollOffset);
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->phraseField->text, "OPEN THE DOOR");
+  EXPECT_EQ(editor->commandField->text, "sim/last");
 }
 
 }  // namespace

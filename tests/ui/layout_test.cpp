@@ -1,6 +1,9 @@
-// Laying out nested containers, hit testing, hover tracking and scrolling.
+// Laying out nested containers, hit testing, hover tracking and scrolling; the long list
+// whose rows are laid out, drawn and given events only while in view.
+#include <functional>
 #include <memory>
 
+#include "ui/row_list.h"
 #include "ui/scroll_container.h"
 #include "ui/simple_widgets.h"
 #include "ui/single_axis_layout_container.h"
@@ -275,6 +278,184 @@ TEST_F(LongList, RowsOutOfViewKeepTheirPlaceAndAreLaidOutInsideWhenTheyShow) {
   EXPECT_EQ(rectOf(*row(0).children[1]), (Rect{270, 88, 20, 12})) << "a row in view is";
   view->mouseWheel(5, 5, 0, -(far * kRowPitch) / 8);
   EXPECT_EQ(rectOf(*row(far).children[1]), (Rect{270, place.y, 20, 12})) << "laid out once scrolled into view";
+}
+
+// A row as the custom-commands list has them: a button, a stretching text, a second button;
+// every third row is taller (a text of two lines).
+std::shared_ptr<Container> makeRow(int index) {
+  auto row = std::make_shared<Container>(Container::Horizontal);
+  auto remove = std::make_shared<Widget11Button>();
+  remove->setLabel("-");
+  remove->minimumWidth = 16;
+  row->add(remove, false, false);
+  auto text = std::make_shared<Widget11Text>();
+  text->setText("row " + std::to_string(index) + (index % 3 == 0 ? "\nnote" : ""));
+  row->add(text, true, false);
+  auto edit = std::make_shared<Widget11Button>();
+  edit->setLabel("Edit");
+  edit->minimumWidth = 80;
+  row->add(edit, false, false);
+  return row;
+}
+
+class RowListTest : public UiTest {
+ protected:
+  static constexpr int kRows = 200;
+  void SetUp() override {
+    UiTest::SetUp();
+    for (int i = 0; i < kRows; ++i) list->add(makeRow(i));
+  }
+  Widget11Button& button(std::size_t row, std::size_t which) {
+    auto& container = static_cast<Container&>(*list->children[row]);
+    return static_cast<Widget11Button&>(*container.children[which]);
+  }
+  std::shared_ptr<RowList> list = std::make_shared<RowList>();
+};
+
+// Each band shows the rows that meet it, placed where a vertical container of the same rows
+// (each full width) would place them; the others are not laid out at all.
+TEST_F(RowListTest, LaysOutJustTheRowsMeetingTheBandWhereAColumnWouldPlaceThem) {
+  auto column = std::make_shared<Container>(Container::Vertical);
+  for (int i = 0; i < kRows; ++i) column->add(makeRow(i), false, true);
+  column->setSize(10, 500, 300, 200);
+  EXPECT_EQ(list->getMinimumSize(), column->getMinimumSize());
+  EXPECT_EQ(list->isStretchableX(), column->isStretchableX());
+
+  struct Case {
+    int bandBottom, bandTop;
+    std::size_t first, last;
+  };
+  int const top = 700;
+  auto const& row = [&](std::size_t index) -> LayoutObject const& { return *column->children[index]; };
+  for (auto const& c : {
+           Case{top - 1, top + 50, 0, 1},                    // the first row's top pixel only
+           Case{top, top + 50, 0, 0},                        // above the list
+           Case{row(0).y, top, 0, 1},                        // exactly the first row
+           Case{row(0).y - 1, top, 0, 1},                    // and the gap below it
+           Case{row(1).y + row(1).height - 1, top, 0, 2},    // and the next row's top pixel
+           Case{row(150).y, row(150).y + 1, 150, 151},       // one pixel of a row far down
+           Case{row(160).y - 5, row(150).y + 3, 150, 161},
+           Case{row(kRows - 1).y - 100, row(kRows - 2).y - 1, kRows - 1, kRows},  // the gap and the last
+           Case{row(kRows - 1).y - 100, row(kRows - 1).y, kRows, kRows},          // below the list
+       }) {
+    auto fresh = std::make_shared<RowList>();
+    for (int i = 0; i < kRows; ++i) fresh->add(makeRow(i));
+    fresh->setSizeShowing(10, 500, 300, 200, c.bandBottom, c.bandTop);
+    EXPECT_EQ(fresh->firstShown(), c.first) << c.bandBottom << ".." << c.bandTop;
+    EXPECT_EQ(fresh->lastShown(), c.last) << c.bandBottom << ".." << c.bandTop;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(kRows); ++i) {
+      auto const& mine = static_cast<Container&>(*fresh->children[i]);
+      auto const& theirs = static_cast<Container&>(*column->children[i]);
+      bool const shown = i >= c.first && i < c.last;
+      EXPECT_EQ(rectOf(mine), shown ? rectOf(theirs) : Rect{}) << "row " << i;
+      EXPECT_EQ(rectOf(*mine.children[2]), shown ? rectOf(*theirs.children[2]) : Rect{}) << "row " << i;
+    }
+  }
+}
+
+// A row laid out while in view keeps its old place once out of view; after the list moved
+// (the window was dragged), that old place may be where another row now shows. Clicks and
+// the cursor go to the row in view, never to the stale one.
+TEST_F(RowListTest, EventsReachOnlyTheRowsInViewNotAStalePlace) {
+  // Rows 1 and 11 are alike in height; their tops lie `apart` pixels from each other.
+  list->setSize(0, 0, 300, 100);
+  int const apart = list->children[1]->y - list->children[11]->y;
+  ASSERT_GT(apart, 100);
+
+  list->setSizeShowing(0, 0, 300, 100, 0, 100);
+  ASSERT_LE(list->firstShown(), 1u);
+  Rect const old = rectOf(button(1, 0));
+  int const px = old.x + old.width / 2;
+  int const py = old.y + old.height / 2;
+  list->handleCursor(px, py, true);
+  EXPECT_TRUE(button(1, 0).hovered);
+
+  // Moved up: row 11 shows where row 1 was; row 1, out of view, still has that place.
+  list->setSizeShowing(0, apart, 300, 100, 0, 100);
+  EXPECT_EQ(rectOf(button(11, 0)), old);
+  EXPECT_EQ(rectOf(button(1, 0)), old);
+  list->handleCursor(px, py, true);
+  EXPECT_FALSE(button(1, 0).hovered) << "told the cursor left it";
+  EXPECT_TRUE(button(11, 0).hovered);
+  int clicked = -1;
+  button(1, 0).onClick = [&] { clicked = 1; };
+  button(11, 0).onClick = [&] { clicked = 11; };
+  auto const hit = list->mouseClick(px, py, 1);
+  list->mouseClick(px, py, 3);
+  EXPECT_EQ(hit.get(), &button(11, 0));
+  EXPECT_EQ(clicked, 11);
+  list->handleCursor(px, py, false);
+  EXPECT_FALSE(button(11, 0).hovered);
+}
+
+// Rows are measured when first laid out, never again: a frame costs what the rows in view
+// cost, however long the list.
+TEST_F(RowListTest, RowsAreMeasuredOnceNotEveryFrame) {
+  // A row that counts how often it is measured.
+  struct CountedRow : Widget11Spacer {
+    LayoutSize getWidgetMinimumSize() const override {
+      ++measured;
+      return {40, 12};
+    }
+    mutable int measured = 0;
+  };
+  auto counted = std::make_shared<RowList>();
+  std::vector<std::shared_ptr<CountedRow>> rows;
+  for (int i = 0; i < 1000; ++i) counted->add(rows.emplace_back(std::make_shared<CountedRow>()));
+  auto view = std::make_shared<ScrollContainer>();
+  view->child = counted;
+  for (int frame = 0; frame < 3; ++frame) {
+    view->setSize(0, 0, 300, 100);
+    view->mouseWheel(5, 5, 0, -50);
+    view->draw();
+  }
+  for (auto const& row : rows) ASSERT_EQ(row->measured, 1);
+  EXPECT_EQ(view->getMinimumSize(), LayoutSize(40 + ScrollContainer::kScrollbarWidth, 32));
+  EXPECT_EQ(counted->getMinimumSize(), LayoutSize(40, 1000 * 12 + 999 * Container::kSpacing));
+
+  // An empty list is nothing to show.
+  auto empty = std::make_shared<RowList>();
+  empty->setSizeShowing(0, 0, 100, 100, 0, 100);
+  EXPECT_EQ(empty->getMinimumSize(), LayoutSize(0, 0));
+  EXPECT_EQ(empty->firstShown(), empty->lastShown());
+  EXPECT_EQ(empty->mouseClick(5, 5, 1), nullptr);
+}
+
+// A row put in another's place, or taken out, is measured anew with every row after it: the
+// list then lays out as a column of the same rows would.
+TEST_F(RowListTest, RowsPutInPlaceOrTakenOutAreMeasuredAnew) {
+  auto wide = [] {
+    auto row = makeRow(1);
+    row->minimumWidth = 900;
+    row->minimumHeight = 60;
+    return row;
+  };
+  struct Case {
+    char const* what;
+    std::function<void(RowList&)> change;
+    std::vector<int> rows;  // the column of makeRow(i); -1 the wide row
+  };
+  for (auto const& c : std::vector<Case>{
+           {"a wide row in the middle", [&](RowList& l) { l.put(2, wide()); }, {0, 1, -1, 3, 4}},
+           {"the wide row taken out", [&](RowList& l) { l.put(2, wide()); l.setSize(0, 0, 300, 100); l.erase(2); },
+            {0, 1, 3, 4}},
+           {"the first row taken out", [](RowList& l) { l.erase(0); }, {1, 2, 3, 4}},
+           {"a row after the last", [&](RowList& l) { l.put(5, wide()); }, {0, 1, 2, 3, 4, -1}},
+           {"out of range", [](RowList& l) { l.erase(9); }, {0, 1, 2, 3, 4}},
+       }) {
+    auto changed = std::make_shared<RowList>();
+    for (int i = 0; i < 5; ++i) changed->add(makeRow(i));
+    changed->setSize(0, 0, 300, 100);  // measured before the change
+    c.change(*changed);
+    auto column = std::make_shared<Container>(Container::Vertical);
+    for (int i : c.rows) column->add(i < 0 ? wide() : makeRow(i), false, true);
+    EXPECT_EQ(changed->getMinimumSize(), column->getMinimumSize()) << c.what;
+    changed->setSize(0, 0, 300, 100);
+    column->setSize(0, 0, 300, 100);
+    ASSERT_EQ(changed->children.size(), column->children.size()) << c.what;
+    for (std::size_t i = 0; i < column->children.size(); ++i)
+      EXPECT_EQ(rectOf(*changed->children[i]), rectOf(*column->children[i])) << c.what << ", row " << i;
+  }
 }
 
 }  // namespace
