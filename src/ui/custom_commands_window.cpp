@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "commands/custom_phrase_check.h"
+#include "parser/utf8_text.h"
 #include "sim/logging.h"
 #include "ui/custom_commands_edit_window.h"
 #include "ui/scroll_container.h"
@@ -47,9 +48,7 @@ void CustomCommandsWindow::makeWidgets() {
     row->add(makeButton("-", 1, 16, [this, record] { remove(record); }), false, false);
     auto phrase = std::make_shared<Widget11Text>();
     // A phrase over the limit (refused and marked) shows only its start.
-    phrase->setText(record->speech.size() > kMaxCustomPhraseCharacters
-                        ? record->speech.substr(0, kMaxCustomPhraseCharacters) + "..."
-                        : record->speech);
+    phrase->setText(shortenedText(record->speech, kMaxCustomPhraseCharacters));
     row->add(phrase, true, false);
     // A record the recognizer leaves out stays in the list, marked, so the pilot can mend it.
     auto refusal = customCommandPlaceProblem(index);

@@ -330,12 +330,38 @@ TEST_F(CustomCommandsWindows, RecordsPastTheLimitsAreMarked) {
   auto list = openList();
   auto const texts = textsOf(*list);
   ASSERT_GE(texts.size(), 4u);
-  EXPECT_EQ(texts[0], huge.substr(0, 160) + "...");
+  EXPECT_EQ(texts[0], huge.substr(0, 159) + "\u2026");
   EXPECT_EQ(texts[1], "Left out: Invalid phrase: the phrase is longer than 160 characters");
   EXPECT_EQ(texts[2], "OPEN THE DOOR");
   EXPECT_EQ(texts[texts.size() - 2], "OPEN THE DOOR");
   EXPECT_EQ(texts.back(), "Left out: only the first 1000 custom commands are used");
   EXPECT_EQ(std::count(texts.begin(), texts.end(), "Left out: only the first 1000 custom commands are used"), 1);
+}
+
+// The list cuts a long phrase between characters, wherever its 160th character's bytes fall.
+TEST_F(CustomCommandsWindows, LongPhrasesOfTwoByteCharactersAreCutBetweenCharacters) {
+  auto const letters = [](std::size_t n) {
+    std::string text;
+    for (std::size_t i = 0; i < n; ++i) text += "\u00c9";
+    return text;
+  };
+  struct Case {
+    std::string speech;
+    std::string shown;
+  };
+  std::vector<Case> const cases{
+      {letters(100), letters(100)},  // 200 bytes, within the limit
+      {letters(160), letters(160)},
+      {"A" + letters(200), "A" + letters(158) + "\u2026"},
+  };
+  for (auto const& c : cases) {
+    plugin_data->customCommands = {record(c.speech, "sim/door")};
+    auto list = openList();
+    auto const texts = textsOf(*list);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts[0], c.shown);
+    list->self.reset();
+  }
 }
 
 }  // namespace

@@ -1,0 +1,89 @@
+// Counting and cutting UTF-8 text by characters: what the limits on phrases, messages and
+// log lines rest on. A cut inside a character would leave text no font or log reader takes.
+#include "parser/utf8_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Two, three and four bytes a character.
+std::string const kE = "\u00c9";
+std::string const kBullet = "\u2022";
+std::string const kPlane = "\U0001F6E9";
+
+std::string times(std::size_t n, std::string const& piece) {
+  std::string out;
+  for (std::size_t i = 0; i < n; ++i) out += piece;
+  return out;
+}
+
+TEST(Utf8TextTest, CountsCharactersNotBytes) {
+  struct Case {
+    char const* what;
+    std::string text;
+    std::size_t characters;
+  };
+  std::vector<Case> const cases{
+      {"empty", "", 0},
+      {"ASCII", "GEAR DOWN", 9},
+      {"two-byte characters", times(93, kE), 93},
+      {"mixed widths", "A" + kE + kBullet + kPlane, 4},
+      {"a stray continuation byte counts for nothing", "A\x80" "B", 2},
+      {"a lead byte without its continuation counts once", "A\xc3", 2},
+  };
+  for (auto const& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(characterCount(c.text), c.characters);
+  }
+}
+
+TEST(Utf8TextTest, PrefixEndsOnACharacterBoundary) {
+  struct Case {
+    char const* what;
+    std::string text;
+    std::size_t characters;
+    std::size_t bytes;
+  };
+  std::vector<Case> const cases{
+      {"none", "ABC", 0, 0},
+      {"ASCII", "ABCDEF", 4, 4},
+      {"more than the text holds", "AB", 5, 2},
+      {"two-byte characters", times(10, kE), 3, 6},
+      {"after a four-byte character", kPlane + "A", 1, 4},
+      {"mixed widths", "A" + kE + kBullet + kPlane, 3, 6},
+  };
+  for (auto const& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(prefixBytes(c.text, c.characters), c.bytes);
+  }
+}
+
+TEST(Utf8TextTest, ShortenedTextKeepsWithinTheLimitAndMarksTheCut) {
+  struct Case {
+    char const* what;
+    std::string text;
+    std::size_t maxCharacters;
+    std::string expected;
+  };
+  std::vector<Case> const cases{
+      {"fits", "GEAR DOWN", 9, "GEAR DOWN"},
+      {"empty", "", 3, ""},
+      {"one over", "GEAR DOWN", 8, "GEAR DO\u2026"},
+      {"two-byte characters counted as one each", times(160, kE), 160, times(160, kE)},
+      {"two-byte characters cut whole", "A" + times(200, kE), 160, "A" + times(158, kE) + "\u2026"},
+      {"four-byte characters cut whole", times(5, kPlane), 3, kPlane + kPlane + "\u2026"},
+      {"room only for the mark", "ABC", 1, "\u2026"},
+      {"no room at all", "ABC", 0, ""},
+  };
+  for (auto const& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto const shortened = shortenedText(c.text, c.maxCharacters);
+    EXPECT_EQ(shortened, c.expected);
+    EXPECT_LE(characterCount(shortened), c.maxCharacters);
+  }
+}
+
+}  // namespace
