@@ -29,6 +29,15 @@ inline std::size_t prefixBytes(std::string_view text, std::size_t characters) {
   return text.size();
 }
 
+// The byte length of the longest start of `text` within `maxBytes` bytes that ends between
+// characters: for limits that bound memory rather than what a reader sees.
+inline std::size_t wholeCharacterBytes(std::string_view text, std::size_t maxBytes) {
+  if (text.size() <= maxBytes) return text.size();
+  std::size_t end = maxBytes;
+  while (end > 0 && isUtf8Continuation(text[end])) --end;
+  return end;
+}
+
 // `text` when it has at most `maxCharacters` characters; else its start with "…" at the
 // end, both together within `maxCharacters`.
 inline std::string shortenedText(std::string_view text, std::size_t maxCharacters) {

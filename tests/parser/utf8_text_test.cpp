@@ -61,6 +61,28 @@ TEST(Utf8TextTest, PrefixEndsOnACharacterBoundary) {
   }
 }
 
+TEST(Utf8TextTest, ByteLimitEndsBetweenCharacters) {
+  struct Case {
+    char const* what;
+    std::string text;
+    std::size_t maxBytes;
+    std::size_t bytes;
+  };
+  std::vector<Case> const cases{
+      {"fits", "ABC", 3, 3},
+      {"ASCII cut", "ABCDEF", 4, 4},
+      {"limit inside a two-byte character", "A" + kE + kE, 2, 1},
+      {"limit after a two-byte character", "A" + kE + kE, 3, 3},
+      {"limit inside a four-byte character", kPlane + kPlane, 7, 4},
+      {"nothing whole fits", kPlane, 3, 0},
+      {"no bytes", "ABC", 0, 0},
+  };
+  for (auto const& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(wholeCharacterBytes(c.text, c.maxBytes), c.bytes);
+  }
+}
+
 TEST(Utf8TextTest, ShortenedTextKeepsWithinTheLimitAndMarksTheCut) {
   struct Case {
     char const* what;
