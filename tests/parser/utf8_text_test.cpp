@@ -7,18 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "../support/repeated_text.h"
+
 namespace {
 
 // Two, three and four bytes a character.
 std::string const kE = "\u00c9";
 std::string const kBullet = "\u2022";
 std::string const kPlane = "\U0001F6E9";
-
-std::string times(std::size_t n, std::string const& piece) {
-  std::string out;
-  for (std::size_t i = 0; i < n; ++i) out += piece;
-  return out;
-}
 
 TEST(Utf8TextTest, CountsCharactersNotBytes) {
   struct Case {
@@ -29,7 +25,7 @@ TEST(Utf8TextTest, CountsCharactersNotBytes) {
   std::vector<Case> const cases{
       {"empty", "", 0},
       {"ASCII", "GEAR DOWN", 9},
-      {"two-byte characters", times(93, kE), 93},
+      {"two-byte characters", repeated(kE, 93), 93},
       {"mixed widths", "A" + kE + kBullet + kPlane, 4},
       {"a stray continuation byte counts for nothing", "A\x80" "B", 2},
       {"a lead byte without its continuation counts once", "A\xc3", 2},
@@ -51,7 +47,7 @@ TEST(Utf8TextTest, PrefixEndsOnACharacterBoundary) {
       {"none", "ABC", 0, 0},
       {"ASCII", "ABCDEF", 4, 4},
       {"more than the text holds", "AB", 5, 2},
-      {"two-byte characters", times(10, kE), 3, 6},
+      {"two-byte characters", repeated(kE, 10), 3, 6},
       {"after a four-byte character", kPlane + "A", 1, 4},
       {"mixed widths", "A" + kE + kBullet + kPlane, 3, 6},
   };
@@ -94,9 +90,9 @@ TEST(Utf8TextTest, ShortenedTextKeepsWithinTheLimitAndMarksTheCut) {
       {"fits", "GEAR DOWN", 9, "GEAR DOWN"},
       {"empty", "", 3, ""},
       {"one over", "GEAR DOWN", 8, "GEAR DO\u2026"},
-      {"two-byte characters counted as one each", times(160, kE), 160, times(160, kE)},
-      {"two-byte characters cut whole", "A" + times(200, kE), 160, "A" + times(158, kE) + "\u2026"},
-      {"four-byte characters cut whole", times(5, kPlane), 3, kPlane + kPlane + "\u2026"},
+      {"two-byte characters counted as one each", repeated(kE, 160), 160, repeated(kE, 160)},
+      {"two-byte characters cut whole", "A" + repeated(kE, 200), 160, "A" + repeated(kE, 158) + "\u2026"},
+      {"four-byte characters cut whole", repeated(kPlane, 5), 3, kPlane + kPlane + "\u2026"},
       {"room only for the mark", "ABC", 1, "\u2026"},
       {"no room at all", "ABC", 0, ""},
   };

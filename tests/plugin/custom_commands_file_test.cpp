@@ -16,6 +16,7 @@
 #include "commands/string_split.h"
 #include "grammar/parser.h"
 #include "parser/utf8_text.h"
+#include "../support/repeated_text.h"
 #include "temporary_folder.h"
 
 namespace fs = std::filesystem;
@@ -267,11 +268,7 @@ TEST(CustomPhraseCheckTest, RefusesPhrasesLongerThanAnyoneSays) {
 // The limit counts characters as the pilot sees them: a phrase of two-byte letters within 160
 // characters is refused for its letters (the grammar takes ASCII only), never for its length.
 TEST(CustomPhraseCheckTest, CountsCharactersNotBytes) {
-  auto const letters = [](std::size_t n) {
-    std::string word;
-    for (std::size_t i = 0; i < n; ++i) word += "\u00c9";  // two bytes
-    return word;
-  };
+  auto const letters = [](std::size_t n) { return repeated(kTwoByteLetter, n); };
   auto const refusedFor = [](std::string const& word) {
     return "the word \"" + word + "\" holds a character other than a letter, digit, apostrophe, period or hyphen";
   };
@@ -344,12 +341,7 @@ bool validUtf8(std::string const& text) {
 // A phrase or command of two-byte characters is cut in the log between characters, at 160
 // characters with the cut marked, whichever byte the limit falls on.
 TEST(UsableCustomCommandsTest, CutsLongTextsInTheLogBetweenCharacters) {
-  std::string const e = "\u00c9";
-  auto const times = [](std::size_t n, std::string const& piece) {
-    std::string out;
-    for (std::size_t i = 0; i < n; ++i) out += piece;
-    return out;
-  };
+  auto const letters = [](std::size_t n) { return repeated(kTwoByteLetter, n); };
   struct Case {
     char const* what;
     std::string speech;
@@ -357,11 +349,11 @@ TEST(UsableCustomCommandsTest, CutsLongTextsInTheLogBetweenCharacters) {
     std::string logged;
   };
   std::vector<Case> const cases{
-      {"the limit falls inside a character", "A" + times(200, e), "sim/" + times(200, e),
-       "Custom command \"A" + times(158, e) + "\u2026\" (sim/" + times(155, e) +
+      {"the limit falls inside a character", "A" + letters(200), "sim/" + letters(200),
+       "Custom command \"A" + letters(158) + "\u2026\" (sim/" + letters(155) +
            "\u2026) left out: the phrase is longer than 160 characters\n"},
-      {"within the limit in characters, over it in bytes", times(100, e), "sim/" + times(100, e),
-       "Custom command \"" + times(100, e) + "\" (sim/" + times(100, e) + ") left out: the word \"" + times(100, e) +
+      {"within the limit in characters, over it in bytes", letters(100), "sim/" + letters(100),
+       "Custom command \"" + letters(100) + "\" (sim/" + letters(100) + ") left out: the word \"" + letters(100) +
            "\" holds a character other than a letter, digit, apostrophe, period or hyphen\n"},
   };
   for (auto const& c : cases) {
@@ -480,8 +472,7 @@ INSTANTIATE_TEST_SUITE_P(
 // still kept whole.
 TEST_F(KeptFileTest, TextsQuotedFromTheFileAreBoundedInTheNotice) {
   std::string const million(1000000, 'n');
-  std::string twoByteRun = "A";
-  while (twoByteRun.size() < 1000000) twoByteRun += "\u00c9";
+  std::string const twoByteRun = "A" + repeated(kTwoByteLetter, 500000);
   struct Case {
     char const* what;
     std::string content;

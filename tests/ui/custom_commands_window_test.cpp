@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "../support/repeated_text.h"
 #include "plugin/custom_commands_file.h"
 #include "ui/custom_commands_edit_window.h"
 #include "ui/custom_commands_window.h"
@@ -340,11 +341,7 @@ TEST_F(CustomCommandsWindows, RecordsPastTheLimitsAreMarked) {
 
 // The list cuts a long phrase between characters, wherever its 160th character's bytes fall.
 TEST_F(CustomCommandsWindows, LongPhrasesOfTwoByteCharactersAreCutBetweenCharacters) {
-  auto const letters = [](std::size_t n) {
-    std::string text;
-    for (std::size_t i = 0; i < n; ++i) text += "\u00c9";
-    return text;
-  };
+  auto const letters = [](std::size_t n) { return repeated(kTwoByteLetter, n); };
   struct Case {
     std::string speech;
     std::string shown;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/repeated_text.h"
 #include "parser/utf8_text.h"
 #include "ui/about_window.h"
 #include "ui/image_window.h"
@@ -277,11 +278,7 @@ TEST_F(InfoWindows, WindowsOfHugeTextsOpenOnTheScreen) {
 }
 
 TEST_F(InfoWindows, MessagesBreakLongLinesAtABlankOrAtTheLimit) {
-  auto const letters = [](std::size_t n) {
-    std::string text;
-    for (std::size_t i = 0; i < n; ++i) text += "\u00c9";
-    return text;
-  };
+  auto const letters = [](std::size_t n) { return repeated(kTwoByteLetter, n); };
   struct Case {
     char const* what;
     std::string text;
