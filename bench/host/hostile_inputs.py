@@ -71,6 +71,17 @@ def case_huge_file(folder):
     return ["--prefs", path]
 
 
+def case_long_member_name(folder):
+    # Under the size limit; the file is read in part and its message quotes the name.
+    text = '{"' + "n" * 1000000 + '": 1, "commands": []}'
+    return ["--prefs", write(os.path.join(folder, "aerolocution_custom_commands.json"), text)]
+
+
+def case_unterminated_string(folder):
+    text = '{"commands": [{"speech": "' + "n" * 1000000
+    return ["--prefs", write(os.path.join(folder, "aerolocution_custom_commands.json"), text)]
+
+
 def case_profile_errors(size):
     def make(folder):
         count = max(1, size // 24)
@@ -134,6 +145,8 @@ CASES = {
     "records_2000": case_many_records(2000),
     "records_8000": case_many_records(8000),
     "huge_custom_file": case_huge_file,
+    "long_member_name": case_long_member_name,
+    "unterminated_string": case_unterminated_string,
     "profile_errors_3k": case_profile_errors(3 * 1024),
     "profile_errors_30k": case_profile_errors(30 * 1024),
     "wildcards": case_wildcards,

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "aircraft/line_reader.h"
+#include "parser/utf8_text.h"
 
 namespace {
 
@@ -64,8 +65,7 @@ std::filesystem::path resolved(const std::filesystem::path& path) {
 // The first `maxTextLength` bytes of a fact, not cutting a UTF-8 character in two.
 std::string keptText(std::string_view value, std::string_view label) {
   if (value.size() <= AircraftFile::maxTextLength) return std::string(value);
-  std::size_t end = AircraftFile::maxTextLength;
-  while (end > 0 && (static_cast<unsigned char>(value[end]) & 0xC0) == 0x80) --end;
+  std::size_t const end = wholeCharacterBytes(value, AircraftFile::maxTextLength);
   std::cerr << "The aircraft's " << label << " is cut to its first " << end << " bytes" << std::endl;
   return std::string(value.substr(0, end));
 }

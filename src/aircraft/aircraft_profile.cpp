@@ -11,6 +11,8 @@
 
 #include "aircraft/profile_json.h"
 #include "aircraft/profile_validation.h"
+#include "parser/utf8_text.h"
+#include "sim/json_text.h"
 
 namespace {
 
@@ -98,7 +100,7 @@ bool AircraftProfile::loadFile(const std::filesystem::path& path, std::string& e
   try {
     *document = nlohmann::json::parse(*bytes, countValues);
   } catch (const nlohmann::json::exception& e) {
-    parseMessage = e.what();
+    parseMessage = shortenedText(e.what(), kMaxJsonErrorCharacters);
   } catch (const TooManyValues&) {
     error = tooManyValuesReport();
     log << error;

@@ -1,15 +1,6 @@
 #include "aircraft/report_excerpt.h"
 
-namespace {
-
-std::string_view cut(std::string_view line, std::size_t maxLength) {
-  if (line.size() <= maxLength) return line;
-  std::size_t end = maxLength;
-  while (end > 0 && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80) --end;
-  return line.substr(0, end);
-}
-
-}  // namespace
+#include "parser/utf8_text.h"
 
 std::string reportExcerpt(std::string_view report, std::size_t maxLines, std::size_t maxLineLength) {
   std::string excerpt;
@@ -18,7 +9,7 @@ std::string reportExcerpt(std::string_view report, std::size_t maxLines, std::si
   while (position < report.size() && lines < maxLines) {
     const auto end = report.find('\n', position);
     const auto line = report.substr(position, end == std::string_view::npos ? std::string_view::npos : end - position);
-    const auto kept = cut(line, maxLineLength);
+    const auto kept = line.substr(0, wholeCharacterBytes(line, maxLineLength));
     excerpt += kept;
     if (kept.size() < line.size()) excerpt += "...";
     if (end != std::string_view::npos) excerpt += '\n';

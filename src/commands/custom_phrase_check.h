@@ -7,11 +7,13 @@
 #include <string>
 
 #include "commands/string_split.h"
+#include "parser/utf8_text.h"
 
 // Far beyond any spoken command ("turn on the left and right landing lights" is 8 words);
 // the recognizer's grammar grows with every word of a phrase, and a phrase of thousands of
 // words exhausts its memory.
 inline constexpr std::size_t kMaxCustomPhraseWords = 16;
+// Characters as the pilot sees them (UTF-8 code points), not bytes.
 inline constexpr std::size_t kMaxCustomPhraseCharacters = 160;
 // Far beyond any pilot's list; the records after these stay in the list and the file.
 inline constexpr std::size_t kMaxCustomCommands = 1000;
@@ -25,7 +27,7 @@ inline std::string customCommandPlaceProblem(std::size_t index) {
 // Why the phrase cannot be used, or the empty text when it can.
 inline std::string customPhraseProblem(std::string const& phrase) {
   if (phrase.empty()) return "the phrase is empty";
-  if (phrase.size() > kMaxCustomPhraseCharacters)
+  if (characterCount(phrase) > kMaxCustomPhraseCharacters)
     return "the phrase is longer than " + std::to_string(kMaxCustomPhraseCharacters) + " characters";
   auto const words = string_split(phrase, ' ');
   if (words.size() > kMaxCustomPhraseWords)

@@ -11,6 +11,7 @@
 #include "commands/custom_phrase_check.h"
 #include "commands/string_split.h"
 #include "grammar/parser.h"
+#include "parser/utf8_text.h"
 
 namespace {
 
@@ -36,7 +37,8 @@ std::optional<ParserNode<std::unique_ptr<Command const>>> createCustomCommandPar
     }
     const std::string problem = customPhraseProblem(record->speech);
     if (!problem.empty()) {
-      log << "Custom command " << index << " \"" << record->speech << "\" (" << record->xp_command
+      log << "Custom command " << index << " \"" << shortenedText(record->speech, kMaxCustomPhraseCharacters)
+          << "\" (" << shortenedText(record->xp_command, kMaxCustomPhraseCharacters)
           << ") left out of the grammar: " << problem << "\n";
       continue;
     }

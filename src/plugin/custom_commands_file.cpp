@@ -8,6 +8,7 @@
 #include "commands/custom_phrase_check.h"
 #include "commands/string_split.h"
 #include "grammar/built_in_phrase.h"
+#include "parser/utf8_text.h"
 #include "sim/atomic_file.h"
 #include "sim/bounded_file.h"
 #include "sim/json_repeated_key.h"
@@ -23,6 +24,8 @@ constexpr char const* schema_url = "https://aerolocution.invalid/schema/custom_c
 // The names the plug-in keeps the user's versions under, beside the file.
 constexpr char const* unreadable_suffix = ".unreadable";
 constexpr char const* changed_suffix = ".changed";
+// A name from the file quoted in a message: enough to find it, never a megabyte of it.
+constexpr std::size_t kMaxQuotedNameCharacters = 60;
 
 std::string stringMember(nlohmann::json const& object, char const* key) {
   if (!object.is_object()) return {};
@@ -67,7 +70,8 @@ void appendProblem(std::string& problems, std::string const& problem) {
 std::string droppedMember(nlohmann::json const& json) {
   for (auto const& member : json.items())
     if (member.key() != "commands" && member.key() != "$schema")
-      return "its member \"" + member.key() + "\" is not part of a list of commands";
+      return "its member \"" + shortenedText(member.key(), kMaxQuotedNameCharacters) +
+             "\" is not part of a list of commands";
   return {};
 }
 }  // namespace
@@ -211,12 +215,13 @@ CustomCommandRecords usableCustomCommands(CustomCommandRecords const& records, s
     auto const problem = customPhraseProblem(record->speech);
     if (!problem.empty()) {
       // A phrase of thousands of characters is no help in the log: its start names it.
-      log << "Custom command " << std::quoted(record->speech.substr(0, kMaxCustomPhraseCharacters)) << " ("
-          << record->xp_command.substr(0, kMaxCustomPhraseCharacters) << ") left out: " << problem << "\n";
+      log << "Custom command " << std::quoted(shortenedText(record->speech, kMaxCustomPhraseCharacters)) << " ("
+          << shortenedText(record->xp_command, kMaxCustomPhraseCharacters) << ") left out: " << problem << "\n";
       continue;
     }
     if (auto const builtIn = builtInCommandFor(record->speech); !builtIn.empty())
-      log << "Custom command " << std::quoted(record->speech) << " (" << record->xp_command
+      log << "Custom command " << std::quoted(record->speech) << " ("
+          << shortenedText(record->xp_command, kMaxCustomPhraseCharacters)
           << ") takes the place of the built-in command " << builtIn << " with the same phrase\n";
     usable.push_back(record);
   }

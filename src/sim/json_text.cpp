@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "parser/utf8_text.h"
+
 namespace {
 void appendString(std::string& out, std::string const& text) {
   out += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
@@ -73,7 +75,7 @@ nlohmann::json parseJsonText(std::string const& text, std::string& error) {
   try {
     return nlohmann::json::parse(text);
   } catch (nlohmann::json::exception const& e) {
-    error = e.what();
+    error = shortenedText(e.what(), kMaxJsonErrorCharacters);
     return nullptr;
   }
 }

@@ -5,6 +5,7 @@
 
 #include "commands/custom_command_places.h"
 #include "commands/custom_phrase_check.h"
+#include "parser/utf8_text.h"
 #include "sim/logging.h"
 #include "ui/custom_commands_edit_window.h"
 #include "ui/row_list.h"
@@ -49,9 +50,7 @@ void CustomCommandsWindow::makeRows(std::size_t from, std::size_t to) {
     row->add(makeButton("-", 1, 16, [this, record] { remove(record); }), false, false);
     auto phrase = std::make_shared<Widget11Text>();
     // A phrase over the limit (refused and marked) shows only its start.
-    phrase->setText(record->speech.size() > kMaxCustomPhraseCharacters
-                        ? record->speech.substr(0, kMaxCustomPhraseCharacters) + "..."
-                        : record->speech);
+    phrase->setText(shortenedText(record->speech, kMaxCustomPhraseCharacters));
     row->add(phrase, true, false);
     // A record the recognizer leaves out stays in the list, marked, so the pilot can mend it.
     auto refusal = customCommandLeftOutForPlace(index, taken);

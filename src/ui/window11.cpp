@@ -5,6 +5,7 @@
 
 #include "sim/guarded.h"
 #include "sim/logging.h"
+#include "ui/screen_fit.h"
 #include "ui/widget_container.h"
 #include "ui/widget11.h"
 
@@ -104,8 +105,13 @@ void Window11Base::setWindowCentered() {
   XPLMGetWindowGeometry(window, &left, &top, &right, &bottom);
   const int w = right - left;
   const int h = top - bottom;
-  XPLMSetWindowGeometry(window, screenWidth / 2 - w / 2, screenHeight / 2 + h / 2, screenWidth / 2 + w / 2,
-                        screenHeight / 2 - h / 2);
+  left = screenWidth / 2 - w / 2;
+  top = screenHeight / 2 + h / 2;
+  right = screenWidth / 2 + w / 2;
+  bottom = screenHeight / 2 - h / 2;
+  // A window larger than the screen still opens where the pilot can move and close it.
+  keepOnScreen(left, top, right, bottom);
+  XPLMSetWindowGeometry(window, left, top, right, bottom);
 }
 
 void Window11Base::draw() {

@@ -6,40 +6,20 @@
 
 #include <nlohmann/json.hpp>
 
+#include "parser/utf8_text.h"
 #include "sim/json_get.h"
+#include "sim/json_text.h"
 #include "update/log_text.h"
 
 namespace {
 
-constexpr std::string_view kEllipsis = "\u2026";
-
-bool continuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-// The byte length of the first `characters` characters of `line`.
-std::size_t prefixBytes(std::string_view line, std::size_t characters) {
-  std::size_t counted = 0;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    if (continuationByte(line[i])) continue;
-    if (counted == characters) return i;
-    ++counted;
-  }
-  return line.size();
-}
-
-std::size_t characterCount(std::string_view line) {
-  std::size_t count = 0;
-  for (char const c : line) count += continuationByte(c) ? 0 : 1;
-  return count;
-}
-
 // `line` within `maxCharacters`, with an ellipsis at its end when cut or when `marked`.
 void appendLine(std::string& out, std::string_view line, std::size_t maxCharacters, bool marked) {
-  if (maxCharacters == 0) return;
-  bool const cut = characterCount(line) > maxCharacters;
-  if (!cut && !marked) {
-    out += line;
+  if (!marked) {
+    out += shortenedText(line, maxCharacters);
     return;
   }
+  if (maxCharacters == 0) return;
   std::size_t const room = std::min(characterCount(line), maxCharacters - 1);
   out += line.substr(0, prefixBytes(line, room));
   out += kEllipsis;
@@ -80,14 +60,8 @@ std::string boundedText(std::string_view text, std::size_t maxLines, std::size_t
 
 UpdateInformation parseUpdateReply(std::string_view reply, std::ostream& out) {
   UpdateInformation result;
-  nlohmann::json json;
   std::string error;
-  try {
-    json = nlohmann::json::parse(reply);
-  } catch (nlohmann::json::exception const& parseError) {
-    error = parseError.what();
-    json = nullptr;
-  }
+  auto const json = parseJsonText(std::string(reply), error);
   std::optional<int> const version = json.is_null() ? std::nullopt : replyVersion(json);
   if (json.is_null()) {
     out << "Failed to parse update check response: " << withoutControlCharacters(error) << "\n";

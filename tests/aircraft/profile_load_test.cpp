@@ -69,6 +69,19 @@ TEST(ProfileLoad, EmptyFileReportsTheParsersMessage) {
   EXPECT_EQ(profile.name, "Default profile");
 }
 
+// The parser's message quotes the text it stopped in: of a megabyte-long string, only its start.
+TEST(ProfileLoad, ParseErrorQuotesOnlyTheStartOfAHugeString) {
+  TemporaryFolder folder;
+  std::ostringstream log;
+  AircraftProfile profile(log);
+  std::string error;
+  EXPECT_FALSE(profile.load(folder.file("huge.json", R"({"name": ")" + std::string(1000000, 'n')), error));
+  EXPECT_THAT(error, StartsWith("[json.exception.parse_error"));
+  EXPECT_THAT(error, HasSubstr("nnnnnnnnnn\u2026"));
+  EXPECT_LT(error.size(), 400u);
+  EXPECT_LT(log.str().size(), 1000u);
+}
+
 TEST(ProfileLoad, InvalidFilesFailWithTheValidationReport) {
   struct Case {
     const char* file;

@@ -16,6 +16,8 @@
 #include "commands/custom_phrase_check.h"
 #include "commands/string_split.h"
 #include "grammar/parser.h"
+#include "parser/utf8_text.h"
+#include "../support/repeated_text.h"
 #include "temporary_folder.h"
 
 namespace fs = std::filesystem;
@@ -278,6 +280,29 @@ TEST(CustomPhraseCheckTest, RefusesPhrasesLongerThanAnyoneSays) {
   EXPECT_EQ(customCommandPlaceProblem(1000), "only the first 1000 custom commands are used");
 }
 
+// The limit counts characters as the pilot sees them: a phrase of two-byte letters within 160
+// characters is refused for its letters (the grammar takes ASCII only), never for its length.
+TEST(CustomPhraseCheckTest, CountsCharactersNotBytes) {
+  auto const letters = [](std::size_t n) { return repeated(kTwoByteLetter, n); };
+  auto const refusedFor = [](std::string const& word) {
+    return "the word \"" + word + "\" holds a character other than a letter, digit, apostrophe, period or hyphen";
+  };
+  struct Case {
+    char const* what;
+    std::string phrase;
+    std::string problem;
+  };
+  std::vector<Case> const cases{
+      {"95 characters in 175 bytes", phraseOf(16, letters(5)), refusedFor(letters(5))},
+      {"160 characters in 305 bytes", phraseOf(16, letters(9)) + letters(1), refusedFor(letters(9))},
+      {"161 characters", phraseOf(16, letters(9)) + letters(2), "the phrase is longer than 160 characters"},
+  };
+  for (auto const& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(customPhraseProblem(c.phrase), c.problem);
+  }
+}
+
 TEST(CustomLiteralsTest, DropsOnlyAdjacentRepeats) {
   EXPECT_THAT(getLiterals({record("GEAR DOWN", "a"), record("DOWN LOW", "b")}), ElementsAre("GEAR", "DOWN", "LOW"));
   EXPECT_THAT(getLiterals({record("A B", "a"), record("B A", "b")}), ElementsAre("A", "B", "A"));
@@ -308,14 +333,56 @@ TEST(UsableCustomCommandsTest, LeavesOutAPhraseOfThousandsOfWordsAndNamesItByIts
   auto const usable = usableCustomCommands({record(huge, std::string(5000, 'c')), good}, log);
   ASSERT_EQ(usable.size(), 1u);
   EXPECT_EQ(usable[0], good);
-  EXPECT_EQ(log.str(), "Custom command \"" + huge.substr(0, 160) + "\" (" + std::string(160, 'c') +
-                           ") left out: the phrase is longer than 160 characters\n");
+  EXPECT_EQ(log.str(), "Custom command \"" + huge.substr(0, 159) + "\u2026\" (" + std::string(159, 'c') +
+                           "\u2026) left out: the phrase is longer than 160 characters\n");
   EXPECT_THAT(getLiterals({record(huge, "c"), good}), ElementsAre("LIGHTS", "ON"));
 
   // Neither does the grammar take it.
   std::ostringstream grammarLog;
   EXPECT_FALSE(createCustomCommandParser({record(huge, "c")}, grammarLog).has_value());
   EXPECT_THAT(grammarLog.str(), ::testing::HasSubstr("left out of the grammar: the phrase is longer than 160"));
+}
+
+// Text not valid UTF-8 is refused by the JSON writer, as by a font or a log reader.
+bool validUtf8(std::string const& text) {
+  try {
+    (void)nlohmann::json(text).dump();
+    return true;
+  } catch (nlohmann::json::exception const&) {
+    return false;
+  }
+}
+
+// A phrase or command of two-byte characters is cut in the log between characters, at 160
+// characters with the cut marked, whichever byte the limit falls on.
+TEST(UsableCustomCommandsTest, CutsLongTextsInTheLogBetweenCharacters) {
+  auto const letters = [](std::size_t n) { return repeated(kTwoByteLetter, n); };
+  struct Case {
+    char const* what;
+    std::string speech;
+    std::string command;
+    std::string logged;
+  };
+  std::vector<Case> const cases{
+      {"the limit falls inside a character", "A" + letters(200), "sim/" + letters(200),
+       "Custom command \"A" + letters(158) + "\u2026\" (sim/" + letters(155) +
+           "\u2026) left out: the phrase is longer than 160 characters\n"},
+      {"within the limit in characters, over it in bytes", letters(100), "sim/" + letters(100),
+       "Custom command \"" + letters(100) + "\" (sim/" + letters(100) + ") left out: the word \"" + letters(100) +
+           "\" holds a character other than a letter, digit, apostrophe, period or hyphen\n"},
+  };
+  for (auto const& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ostringstream log;
+    EXPECT_THAT(usableCustomCommands({record(c.speech, c.command)}, log), IsEmpty());
+    EXPECT_EQ(log.str(), c.logged);
+    EXPECT_TRUE(validUtf8(log.str()));
+
+    std::ostringstream grammarLog;
+    EXPECT_FALSE(createCustomCommandParser({record(c.speech, c.command)}, grammarLog).has_value());
+    EXPECT_TRUE(validUtf8(grammarLog.str()));
+    EXPECT_LT(grammarLog.str().size(), 1000u);
+  }
 }
 
 TEST(UsableCustomCommandsTest, TakesTheFirstThousandRecordsAndLogsTheRestInOneLine) {
@@ -457,6 +524,44 @@ INSTANTIATE_TEST_SUITE_P(
         KeptCase{"SpeechTwice", R"({"commands": [{"speech": "gear down", "speech": "gear up", "xp_command": "g"}]})",
                  CustomCommandsReading::InPart, 1}),
     [](auto const& info) { return std::string(info.param.name); });
+
+// A file under the size limit may hold a member name or an unterminated string of a megabyte:
+// the message and the log quote only its start, never splitting a character, and the file is
+// still kept whole.
+TEST_F(KeptFileTest, TextsQuotedFromTheFileAreBoundedInTheNotice) {
+  std::string const million(1000000, 'n');
+  std::string const twoByteRun = "A" + repeated(kTwoByteLetter, 500000);
+  struct Case {
+    char const* what;
+    std::string content;
+    CustomCommandsReading::Outcome outcome;
+    std::string problemStart;
+  };
+  std::vector<Case> const cases{
+      {"member name of a million characters", "{\"" + million + "\": 1, \"commands\": []}",
+       CustomCommandsReading::InPart, "its member \"nnnnnnnnnn"},
+      {"member name of two-byte characters", "{\"" + twoByteRun + "\": 1, \"commands\": []}",
+       CustomCommandsReading::InPart, "its member \"A\u00c9\u00c9"},
+      {"unterminated string of a megabyte", "{\"commands\": [{\"speech\": \"" + million,
+       CustomCommandsReading::Failed, "Failed to parse command file: "},
+      {"unterminated string of two-byte characters", "{\"commands\": [{\"speech\": \"" + twoByteRun,
+       CustomCommandsReading::Failed, "Failed to parse command file: "},
+  };
+  for (auto const& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_LT(c.content.size(), kMaxCustomCommandsFileBytes);
+    writeFile(path, c.content);
+    auto const loaded = file.load();
+    EXPECT_EQ(loaded.reading.outcome, c.outcome);
+    EXPECT_THAT(loaded.reading.problem, StartsWith(c.problemStart));
+    EXPECT_LE(characterCount(loaded.reading.problem), 400u) << loaded.reading.problem.substr(0, 400);
+    EXPECT_THAT(loaded.reading.problem, ::testing::HasSubstr("\u2026")) << "the cut is marked";
+    EXPECT_TRUE(validUtf8(loaded.notice));
+    EXPECT_LT(loaded.notice.size(), 2000u);
+    EXPECT_EQ(readFile(beside(".unreadable")), c.content) << "the file itself is kept whole";
+    fs::remove(beside(".unreadable"));
+  }
+}
 
 TEST_F(KeptFileTest, AFileReadWholeIsNotCopiedAndSavesAgainWithoutCopies) {
   ASSERT_TRUE(writeCustomCommandsFile(path, {record("GEAR UP", "sim/gear_up")}).ok());

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "../support/repeated_text.h"
 #include "plugin/custom_commands_file.h"
 #include "ui/custom_commands_edit_window.h"
 #include "ui/custom_commands_window.h"
@@ -419,7 +420,7 @@ TEST_F(CustomCommandsWindows, RecordsPastTheLimitsAreMarked) {
   auto list = openList();
   auto const texts = textsOf(*list);
   ASSERT_GE(texts.size(), 4u);
-  EXPECT_EQ(texts[0], huge.substr(0, 160) + "...");
+  EXPECT_EQ(texts[0], huge.substr(0, 159) + "\u2026");
   EXPECT_EQ(texts[1], "Left out: Invalid phrase: the phrase is longer than 160 characters");
   EXPECT_EQ(texts[2], "OPEN THE DOOR");
   EXPECT_EQ(texts[texts.size() - 2], "OPEN THE DOOR");
@@ -472,6 +473,28 @@ TEST_F(CustomCommandsWindows, AListOfAFullFileLaysOutOnlyTheRowsInView) {
   ASSERT_NE(editor, nullptr);
   EXPECT_EQ(editor->phraseField->text, "OPEN THE DOOR");
   EXPECT_EQ(editor->commandField->text, "sim/last");
+}
+
+// The list cuts a long phrase between characters, wherever its 160th character's bytes fall.
+TEST_F(CustomCommandsWindows, LongPhrasesOfTwoByteCharactersAreCutBetweenCharacters) {
+  auto const letters = [](std::size_t n) { return repeated(kTwoByteLetter, n); };
+  struct Case {
+    std::string speech;
+    std::string shown;
+  };
+  std::vector<Case> const cases{
+      {letters(100), letters(100)},  // 200 bytes, within the limit
+      {letters(160), letters(160)},
+      {"A" + letters(200), "A" + letters(158) + "\u2026"},
+  };
+  for (auto const& c : cases) {
+    plugin_data->customCommands = {record(c.speech, "sim/door")};
+    auto list = openList();
+    auto const texts = textsOf(*list);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts[0], c.shown);
+    list->self.reset();
+  }
 }
 
 }  // namespace

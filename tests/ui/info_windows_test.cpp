@@ -8,9 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "../support/repeated_text.h"
+#include "parser/utf8_text.h"
 #include "ui/about_window.h"
 #include "ui/image_window.h"
 #include "ui/keyword_tutorial_window.h"
+#include "ui/screen_fit.h"
 #include "ui/text_window.h"
 #include "ui/update_window.h"
 #include "ui/window_opener.h"
@@ -227,6 +230,103 @@ TEST_F(InfoWindows, WindowsOfVeryLongTextsStayOnTheScreenAndDrawOnlyWhatFits) {
       EXPECT_EQ(lines.back(), c.lastLine) << "what follows the text is still shown";
     }
     Window11Base::closeAllWindows();
+  }
+}
+
+// A window whose content is far wider and taller than the screen.
+class OversizedWindow : public Window11<OversizedWindow> {
+ public:
+  OversizedWindow() {
+    auto text = std::make_shared<Widget11Text>();
+    text->setText(std::string(1000000, 'x') + std::string(200, '\n'));
+    XPLMSetWindowTitle(window, "Oversized");
+    setTopLevelWidget(text);
+  }
+};
+
+// A message quoting a file that holds a member name of a million characters: the window opens
+// on the screen, no line it draws is longer than a notice's line, and a frame draws only the
+// lines that fit. An oversized window of any kind opens with its corner on the screen.
+TEST_F(InfoWindows, WindowsOfHugeTextsOpenOnTheScreen) {
+  constexpr int kScreenWidth = aerolocution::host::WindowRegistry::kScreenWidth;
+  constexpr int kScreenHeight = aerolocution::host::WindowRegistry::kScreenHeight;
+  std::string const message =
+      "its member \"" + std::string(1000000, 'n') + "\" is not part of a list of commands\nThe file as it was is kept.";
+  openUntrackedWindow<TextWindow>("Huge message", message);
+  auto const shown = windowsTitled("Huge message");
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_GE(shown[0].left, 0);
+  EXPECT_LE(shown[0].right, kScreenWidth);
+  EXPECT_GE(shown[0].bottom, 0);
+  EXPECT_LE(shown[0].top, kScreenHeight);
+  EXPECT_EQ(shown[0].right - shown[0].left, static_cast<int>(TextWindow::maxLineCharacters) * kCharWidth)
+      << "as wide as its longest line";
+
+  auto const lines = drawnLines();
+  EXPECT_LE(lines.size(), static_cast<std::size_t>(kScreenHeight / 12));
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "its member");
+  EXPECT_EQ(lines[1], "\"" + std::string(TextWindow::maxLineCharacters - 1, 'n'));
+  for (auto const& line : lines) EXPECT_LE(characterCount(line), TextWindow::maxLineCharacters) << line;
+  EXPECT_TRUE(lines.back().rfind("\u2026 (", 0) == 0) << "the pilot sees that lines are left out: " << lines.back();
+
+  openUntrackedWindow<OversizedWindow>();
+  auto const oversized = windowsTitled("Oversized");
+  ASSERT_EQ(oversized.size(), 1u);
+  EXPECT_EQ(oversized[0].left, 0);
+  EXPECT_EQ(oversized[0].top, kScreenHeight);
+}
+
+TEST_F(InfoWindows, MessagesBreakLongLinesAtABlankOrAtTheLimit) {
+  auto const letters = [](std::size_t n) { return repeated(kTwoByteLetter, n); };
+  struct Case {
+    char const* what;
+    std::string text;
+    std::string wrapped;
+  };
+  std::vector<Case> const cases{
+      {"empty", "", ""},
+      {"within the limit", "abcde fghi", "abcde fghi"},
+      {"at the last blank that fits", "one two three four", "one two\nthree four"},
+      {"at a blank just past the limit", "abcdefghij klm", "abcdefghij\nklm"},
+      {"a run without a blank, after the limit", "abcdefghijklmnopqrstuvwxy", "abcdefghij\nklmnopqrst\nuvwxy"},
+      {"a blank at the start breaks nothing", " abcdefghijkl", " abcdefghi\njkl"},
+      {"line breaks and empty lines kept", "a\n\nb\n", "a\n\nb\n"},
+      {"each line on its own", "abcdefghijkl\nshort", "abcdefghij\nkl\nshort"},
+      {"two-byte characters counted and kept whole", letters(25), letters(10) + "\n" + letters(10) + "\n" + letters(5)},
+      {"a path of the message", "kept in \"/home/pilot/X-Plane 12/Output/preferences/x.json\".",
+       "kept in\n\"/home/pil\not/X-Plane\n12/Output/\npreference\ns/x.json\"."},
+  };
+  for (auto const& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(wrappedLines(c.text, 10), c.wrapped);
+  }
+}
+
+TEST_F(InfoWindows, KeepOnScreenMovesAWindowOntoTheScreenKeepingItsSize) {
+  struct Rect {
+    int left, top, right, bottom;
+    bool operator==(Rect const&) const = default;
+  };
+  struct Case {
+    char const* what;
+    Rect given;
+    Rect kept;
+  };
+  std::vector<Case> const cases{
+      {"on the screen", {100, 500, 300, 400}, {100, 500, 300, 400}},
+      {"past the left edge", {-50, 500, 150, 400}, {0, 500, 200, 400}},
+      {"past the right edge", {1900, 500, 2000, 400}, {1820, 500, 1920, 400}},
+      {"above the top", {100, 1200, 300, 1100}, {100, 1080, 300, 980}},
+      {"below the bottom", {100, 50, 300, -50}, {100, 100, 300, 0}},
+      {"wider than the screen", {-540, 500, 2460, 400}, {0, 500, 3000, 400}},
+      {"taller than the screen", {100, 2040, 300, -960}, {100, 1080, 300, -1920}},
+  };
+  for (auto const& c : cases) {
+    SCOPED_TRACE(c.what);
+    Rect r = c.given;
+    keepOnScreen(r.left, r.top, r.right, r.bottom);
+    EXPECT_TRUE(r == c.kept) << r.left << " " << r.top << " " << r.right << " " << r.bottom;
   }
 }
 
