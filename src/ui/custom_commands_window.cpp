@@ -109,7 +109,7 @@ void CustomCommandsWindow::remove(std::shared_ptr<CustomCommandRecord> const& re
   auto const index = static_cast<std::size_t>(found - workingList.begin());
   workingList.erase(found);
   rows->erase(index);
-  remakePlaceMarks();
+  remakePlaceMarks(index);
   setTopLevelWidget(topLevel);
 }
 
@@ -121,18 +121,18 @@ void CustomCommandsWindow::replace(std::shared_ptr<CustomCommandRecord> const& o
     *found = std::move(edited);
   else
     workingList.push_back(std::move(edited));
-  makeRows(index, index + 1);
   remakePlaceMarks();
+  makeRows(index, index + 1);
   setTopLevelWidget(topLevel);
 }
 
-void CustomCommandsWindow::remakePlaceMarks() {
-  // The records the grammar takes for their place end elsewhere after a change: the rows
-  // about both ends change their mark (a removal moved the rows after it up by one).
-  std::size_t const before = std::exchange(taken, customCommandsTaken(workingList));
-  std::size_t const from = std::min(before, taken);
-  std::size_t const to = std::min(std::max(before, taken) + 1, workingList.size());
-  if (from < to) makeRows(from == 0 ? 0 : from - 1, to);
+void CustomCommandsWindow::remakePlaceMarks(std::optional<std::size_t> removedAt) {
+  // The rows between where the records the grammar takes ended before and where they end now
+  // change their mark; a removal before that end moved it up by one with the rows after it.
+  std::size_t before = std::exchange(taken, customCommandsTaken(workingList));
+  if (removedAt && *removedAt < before) --before;
+  std::size_t const to = std::min(std::max(before, taken), workingList.size());
+  if (std::min(before, taken) < to) makeRows(std::min(before, taken), to);
 }
 
 void CustomCommandsWindow::openEditor(std::shared_ptr<CustomCommandRecord> record) {

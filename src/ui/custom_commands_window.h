@@ -6,6 +6,7 @@
 #pragma once
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,8 +43,9 @@ class CustomCommandsWindow : public Window11<CustomCommandsWindow> {
   void openEditor(std::shared_ptr<CustomCommandRecord> record);
   // Builds the rows of the working list's records [from, to), in place of those shown.
   void makeRows(std::size_t from, std::size_t to);
-  // Builds again the rows whose mark for their place a change of the list may have changed.
-  void remakePlaceMarks();
+  // Builds again the rows whose mark for their place a change of the list (the removal of
+  // the record at `removedAt`, or an edit) has changed.
+  void remakePlaceMarks(std::optional<std::size_t> removedAt = std::nullopt);
   // Builds the window's tree around the rows: their scroll view, the buttons and the save
   // notice; resizes and centres the window.
   void frameRows();

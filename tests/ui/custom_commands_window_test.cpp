@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "../support/repeated_text.h"
+#include "commands/string_split.h"
 #include "plugin/custom_commands_file.h"
 #include "ui/custom_commands_edit_window.h"
 #include "ui/custom_commands_window.h"
@@ -446,6 +447,35 @@ TEST_F(CustomCommandsWindows, RemovingARecordBeforeTheLimitUnmarksTheNextOne) {
   EXPECT_EQ(texts.back(), mark);
   EXPECT_EQ(texts[texts.size() - 2], "OPEN THE DOOR");
   EXPECT_EQ(texts[texts.size() - 3], "OPEN THE DOOR") << "the 1000th record, unmarked";
+}
+
+// The grammar takes the records up to 4,000 words in all: an edit that lengthens a phrase
+// pushes the last record out, marked, and a removal that makes room brings it back in.
+TEST_F(CustomCommandsWindows, MarksForTheWordsInAllFollowEditsAndRemovals) {
+  std::string sixteen = "OPEN THE DOOR";
+  while (string_split(sixteen, ' ').size() < 16) sixteen += " DOOR";
+  plugin_data->customCommands.push_back(record("OPEN", "sim/open"));
+  for (int i = 0; i < 249; ++i) plugin_data->customCommands.push_back(record(sixteen, "sim/door"));
+  plugin_data->customCommands.push_back(record("DOOR", "sim/last"));
+  auto list = openList();
+  std::string const mark = "Left out: only the custom commands up to 4000 words in all are used";
+  auto const marked = [&] {
+    auto const texts = textsOf(*list);
+    return std::count(texts.begin(), texts.end(), mark);
+  };
+  EXPECT_EQ(marked(), 0);
+
+  auto editor = openEditorWith(*list, *buttonsLabelled(*list, "Edit")[0]);
+  ASSERT_NE(editor, nullptr);
+  editor->phraseField->text = sixteen;
+  editor->commandField->text = kFlapsDown;
+  ASSERT_TRUE(editor->validate());
+  clickOn(host, *editor, *editor->confirmButton);
+  EXPECT_EQ(marked(), 1);
+  EXPECT_EQ(textsOf(*list).back(), mark);
+
+  clickOn(host, *list, *buttonsLabelled(*list, "-")[1]);
+  EXPECT_EQ(marked(), 0);
 }
 
 // A list as long as a file of the size limit holds, of the shortest records: a frame lays out
