@@ -45,6 +45,9 @@ void libraryLogHook(void* userData, err_lvl_t level, char const* format, ...) {
 }  // namespace
 
 SpeechRecognizerCommon::~SpeechRecognizerCommon() {
+  // The library frees a search's running path only when its utterance ends: a decoder that
+  // goes in the middle of one (its grammar replaced during a capture) ends it first.
+  if (decoder != nullptr && utteranceOpen) ps_end_utt(decoder);
   if (decoder != nullptr) ps_free(decoder);
   if (config != nullptr) cmd_ln_free_r(config);
   if (hookInstalled) {
