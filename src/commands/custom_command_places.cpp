@@ -18,7 +18,8 @@ std::size_t customCommandsTaken(std::vector<std::shared_ptr<CustomCommandRecord>
 }
 
 std::string customCommandLeftOutForPlace(std::size_t index, std::size_t taken) {
-  if (auto problem = customCommandPlaceProblem(index); !problem.empty()) return problem;
+  if (index >= kMaxCustomCommands)
+    return "only the first " + std::to_string(kMaxCustomCommands) + " custom commands are used";
   if (index < taken) return {};
   return "only the custom commands up to " + std::to_string(kMaxCustomCommandWords) + " words in all are used";
 }

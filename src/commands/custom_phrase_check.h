@@ -1,7 +1,7 @@
 // Whether a custom phrase can become part of the grammar. A phrase that cannot (empty,
 // an empty word, a character the recognizer's grammar cannot hold, or longer than anyone
 // says in one command) is left out of the grammar and the vocabulary, and refused in the
-// editor; so is every record past the first kMaxCustomCommands of the list.
+// editor. The limits on the list as a whole are in custom_command_places.h.
 #pragma once
 #include <cstddef>
 #include <string>
@@ -15,15 +15,6 @@
 inline constexpr std::size_t kMaxCustomPhraseWords = 16;
 // Characters as the pilot sees them (UTF-8 code points), not bytes.
 inline constexpr std::size_t kMaxCustomPhraseCharacters = 160;
-// Far beyond any pilot's list; the records after these stay in the list and the file.
-inline constexpr std::size_t kMaxCustomCommands = 1000;
-
-// Why the record at `index` (from 0) of the list is left out for its place, or the empty text.
-inline std::string customCommandPlaceProblem(std::size_t index) {
-  if (index < kMaxCustomCommands) return {};
-  return "only the first " + std::to_string(kMaxCustomCommands) + " custom commands are used";
-}
-
 // Why the phrase cannot be used, or the empty text when it can.
 inline std::string customPhraseProblem(std::string const& phrase) {
   if (phrase.empty()) return "the phrase is empty";

@@ -56,7 +56,8 @@ std::string placeOf(RepeatedJsonKey const& repeated) {
 std::string repeatedKeyProblem(std::string const& text) {
   auto const repeated = firstRepeatedJsonKey(text);
   if (!repeated) return {};
-  return "the key \"" + repeated->key + "\" appears more than once in " + placeOf(*repeated) +
+  return "the key \"" + shortenedText(repeated->key, kMaxQuotedNameCharacters) + "\" appears more than once in " +
+         placeOf(*repeated) +
          " (only its last value was read)";
 }
 

@@ -73,9 +73,8 @@ class RecognizerProcessor {
   void logText(std::string const& text);
   // When set, called on the grammar thread with each new grammar built, before the thread
   // opens decoders on it and waits for the workers' locks to put them in use (tests hold or
-  // spoil a rebuild here). Set
-  // before the first reloadGrammar; a class whose hook uses its own members stops
-  // `grammarRebuilds` in its destructor.
+  // spoil a rebuild here). Set before the first reloadGrammar; a class whose hook uses its
+  // own members stops `grammarRebuilds` in its destructor.
   std::function<void(std::string& jsgf)> grammarBuilt;
   // When set, called on the grammar thread once the decoders of a new grammar are open, before
   // it waits for the workers' locks to swap them in (tests hold a rebuild here). Set as

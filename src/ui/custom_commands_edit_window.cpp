@@ -104,7 +104,8 @@ bool CustomCommandsEditWindow::validate() {
 bool CustomCommandsEditWindow::save() {
   if (!listWindow) return false;
   // A new record, never the edited one changed: the plug-in and its grammar may share that.
-  listWindow->replace(record, std::make_shared<CustomCommandRecord>(CustomCommandRecord{phraseField->text, commandField->text}));
+  auto edited = std::make_shared<CustomCommandRecord>(CustomCommandRecord{phraseField->text, commandField->text});
+  listWindow->replace(record, std::move(edited));
   return true;
 }
 

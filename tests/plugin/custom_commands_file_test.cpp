@@ -275,9 +275,9 @@ TEST(CustomPhraseCheckTest, RefusesPhrasesLongerThanAnyoneSays) {
                         // About 63 KB, as the file that once stopped every start.
                         Case{phraseOf(10000, "ALTITUDE"), tooLong}})
     EXPECT_EQ(customPhraseProblem(c.phrase), c.problem) << c.phrase.substr(0, 40) << "... of " << c.phrase.size();
-  EXPECT_EQ(customCommandPlaceProblem(0), "");
-  EXPECT_EQ(customCommandPlaceProblem(999), "");
-  EXPECT_EQ(customCommandPlaceProblem(1000), "only the first 1000 custom commands are used");
+  EXPECT_EQ(customCommandLeftOutForPlace(0, 1000), "");
+  EXPECT_EQ(customCommandLeftOutForPlace(999, 1000), "");
+  EXPECT_EQ(customCommandLeftOutForPlace(1000, 1000), "only the first 1000 custom commands are used");
 }
 
 // The limit counts characters as the pilot sees them: a phrase of two-byte letters within 160
@@ -542,6 +542,9 @@ TEST_F(KeptFileTest, TextsQuotedFromTheFileAreBoundedInTheNotice) {
        CustomCommandsReading::InPart, "its member \"nnnnnnnnnn"},
       {"member name of two-byte characters", "{\"" + twoByteRun + "\": 1, \"commands\": []}",
        CustomCommandsReading::InPart, "its member \"A\u00c9\u00c9"},
+      {"repeated key of half a million characters",
+       "{\"" + million.substr(500000) + "\": 1, \"" + million.substr(500000) + "\": 2, \"commands\": []}",
+       CustomCommandsReading::InPart, "the key \"nnnnnnnnnn"},
       {"unterminated string of a megabyte", "{\"commands\": [{\"speech\": \"" + million,
        CustomCommandsReading::Failed, "Failed to parse command file: "},
       {"unterminated string of two-byte characters", "{\"commands\": [{\"speech\": \"" + twoByteRun,
